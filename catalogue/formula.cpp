@@ -1,0 +1,40 @@
+#include "catalogue/formula.h"
+
+#include <cmath>
+
+namespace mernix {
+
+__attribute__((noinline)) long double powerFactor(long double k, long double a) {
+    // The empty asm makes both operands opaque to the optimiser.
+    asm volatile("" : "+m"(k), "+m"(a));
+    const long double lnA = logl(a);
+    const long double exponent = k * lnA;
+    return expl(exponent);
+}
+
+long double evaluate(const Formula& f, long double v) {
+    for (std::uint8_t i = 0; i < f.count; ++i) {
+        const Op& op = f.ops[i];
+        switch (op.kind) {
+            case OpKind::Mul: v = v * op.c; break;
+            case OpKind::Div: v = v / op.c; break;
+            case OpKind::Add: v = v + op.c; break;
+            case OpKind::Sub: v = v - op.c; break;
+            case OpKind::MulSquare: {
+                const long double square = op.c * op.c;
+                v = square * v;
+                break;
+            }
+            case OpKind::DivSquare: {
+                const long double square = op.c * op.c;
+                v = v / square;
+                break;
+            }
+            case OpKind::MulPower: v = powerFactor(op.k, op.c) * v; break;
+            case OpKind::DivPower: v = v / powerFactor(op.k, op.c); break;
+        }
+    }
+    return v;
+}
+
+}  // namespace mernix

@@ -1,0 +1,84 @@
+// A conversion formula: the variable (x or B) taken through up to four steps,
+// each rounded to the 80-bit extended format, in exactly the written order
+// and direction. "B ÷ 0.1" stays a division; "(x × 60) × 60" stays two
+// multiplications.
+//
+// Constants must be long double literals (0.1L): a plain 0.1 is the double
+// nearest 0.1, a different number. The builders below refuse anything but a
+// long double, so the wrong form does not compile.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace mernix {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Мерникс needs the 80-bit x87 extended format for long double");
+
+enum class OpKind : std::uint8_t {
+    Mul,        // v × c
+    Div,        // v ÷ c
+    Add,        // v + c
+    Sub,        // v − c
+    MulSquare,  // (c)² × v, the square formed as c × c
+    DivSquare,  // v ÷ (c)²
+    MulPower,   // e^(k·ln c) × v, formed at run time by the C library
+    DivPower,   // v ÷ e^(k·ln c)
+};
+
+struct Op {
+    OpKind kind;
+    long double c;
+    long double k;  // exponent of the power steps only
+};
+
+template <class T>
+concept ExtendedConstant = std::same_as<T, long double>;
+
+struct Formula {
+    std::array<Op, 4> ops{};
+    std::uint8_t count = 0;
+
+    constexpr Formula mul(ExtendedConstant auto c) const { return with({OpKind::Mul, c, 0.0L}); }
+    constexpr Formula div(ExtendedConstant auto c) const { return with({OpKind::Div, c, 0.0L}); }
+    constexpr Formula add(ExtendedConstant auto c) const { return with({OpKind::Add, c, 0.0L}); }
+    constexpr Formula sub(ExtendedConstant auto c) const { return with({OpKind::Sub, c, 0.0L}); }
+    constexpr Formula mulSquare(ExtendedConstant auto c) const { return with({OpKind::MulSquare, c, 0.0L}); }
+    constexpr Formula divSquare(ExtendedConstant auto c) const { return with({OpKind::DivSquare, c, 0.0L}); }
+    // e^(k·ln a)
+    constexpr Formula mulPower(ExtendedConstant auto k, ExtendedConstant auto a) const {
+        return with({OpKind::MulPower, a, k});
+    }
+    constexpr Formula divPower(ExtendedConstant auto k, ExtendedConstant auto a) const {
+        return with({OpKind::DivPower, a, k});
+    }
+
+    constexpr bool isIdentity() const { return count == 0; }
+
+private:
+    constexpr Formula with(Op op) const {
+        Formula f = *this;
+        if (f.count >= f.ops.size()) throw "a formula has at most four steps";
+        f.ops[f.count++] = op;
+        return f;
+    }
+};
+
+// The two variables a row starts from: X.mul(10.0L) is "x × 10",
+// B.div(10.0L) is "B ÷ 10". A bare X or B copies the value unchanged.
+inline constexpr Formula X{};
+inline constexpr Formula B{};
+
+// e^(k·ln a) as the C library computes it at run time (logl, then expl).
+// Kept out of line and fed through memory so the compiler cannot fold it
+// into a correctly rounded constant, which differs in the last bits.
+long double powerFactor(long double k, long double a);
+
+// Applies the formula's steps to v. Non-finite results are the caller's
+// business (the conversion reports them as overflow).
+long double evaluate(const Formula& f, long double v);
+
+}  // namespace mernix

@@ -1,0 +1,14 @@
+#include "engine/errors.h"
+
+namespace mernix {
+
+ConversionError::ConversionError(std::string_view text)
+    : MernixError("'" + std::string(text) + "' is not a valid floating point value") {}
+
+std::string withFullStop(std::string_view text) {
+    std::string s(text);
+    if (s.empty() || s.back() != '.') s.push_back('.');
+    return s;
+}
+
+}  // namespace mernix

@@ -1,0 +1,243 @@
+#include "engine/float_format.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "engine/powers_of_ten.h"
+
+namespace mernix {
+
+namespace {
+
+constexpr std::uint64_t kTen17 = 100000000000000000ULL;
+constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
+
+// |a| × 10^(18 − E), as one multiplication by the extended value nearest the
+// power; below about 1e-4913 that power leaves the extended range, so the
+// value is first lifted by 10^4900.
+long double scaleTo18(long double a, int E) {
+    const int k = 18 - E;
+    if (k > kMaxDecimalPower) return (a * powerOfTen(4900)) * powerOfTen(k - 4900);
+    return a * powerOfTen(k);
+}
+
+}  // namespace
+
+DecimalDigits decimalDigits18(long double value) {
+    DecimalDigits r{};
+    const long double a = fabsl(value);
+    if (!(a >= LDBL_MIN)) return r;  // zero and values below the normal range
+    r.negative = std::signbit(value);
+
+    // First guess of E from the binary exponent, then settle it on the
+    // product: a right E puts |a| × 10^(18 − E) into [10^17, 10^18). Within
+    // one unit of either edge the product cannot tell, and the exact
+    // comparison with the power of ten decides.
+    int e2 = 0;
+    frexpl(a, &e2);
+    int E = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521)) + 1;
+    long double p = 0;
+    for (;;) {
+        p = scaleTo18(a, E);
+        if (p < 1e17L - 1) {
+            --E;
+        } else if (p >= 1e18L + 1) {
+            ++E;
+        } else if (p < 1e17L + 1) {
+            if (compareWithPowerOfTen(a, E - 1) < 0) --E; else break;
+        } else if (p >= 1e18L - 1) {
+            if (compareWithPowerOfTen(a, E) >= 0) ++E; else break;
+        } else {
+            break;
+        }
+    }
+    std::uint64_t u = static_cast<std::uint64_t>(rintl(p));
+    if (u >= kTen18) {
+        u = kTen17;
+        ++E;
+    }
+    for (int i = 17; i >= 0; --i) {
+        r.digit[i] = static_cast<std::uint8_t>(u % 10);
+        u /= 10;
+    }
+    r.count = 18;
+    r.exponent = E;
+    return r;
+}
+
+namespace {
+
+// Keeps n digits (n ≥ 0), rounding half up on digit n+1 alone, then drops
+// trailing zeros. No digit left means zero.
+void roundTo(DecimalDigits& d, int n) {
+    if (n < d.count) {
+        const bool up = d.digit[n] >= 5;
+        d.count = n;
+        if (up) {
+            int i = n - 1;
+            while (i >= 0 && d.digit[i] == 9) {
+                d.digit[i] = 0;
+                --i;
+            }
+            if (i >= 0) {
+                ++d.digit[i];
+            } else {
+                d.digit[0] = 1;
+                d.count = 1;
+                ++d.exponent;
+            }
+        }
+    }
+    while (d.count > 0 && d.digit[d.count - 1] == 0) --d.count;
+    if (d.count == 0) {
+        d.exponent = 0;
+        d.negative = false;
+    }
+}
+
+struct Writer {
+    char* out;
+    std::size_t n = 0;
+    void put(char c) { out[n++] = c; }
+    void put(std::string_view s) {
+        std::memcpy(out + n, s.data(), s.size());
+        n += s.size();
+    }
+    void zeros(int count) {
+        for (int i = 0; i < count; ++i) out[n++] = '0';
+    }
+    void digitAt(const DecimalDigits& d, int i) { put(i < d.count ? static_cast<char>('0' + d.digit[i]) : '0'); }
+    // |e| with leading zeros up to minWidth characters when digits is 0..4.
+    void exponentValue(int e, int digitsArg) {
+        char buf[12];
+        int len = 0;
+        unsigned v = static_cast<unsigned>(e < 0 ? -e : e);
+        do {
+            buf[len++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        const int width = (digitsArg >= 0 && digitsArg <= 4) ? digitsArg : 0;
+        for (int i = len; i < width; ++i) put('0');
+        while (len > 0) put(buf[--len]);
+    }
+};
+
+// The first UTF-8 character of s (empty when s is).
+std::string_view firstCharacter(std::string_view s) {
+    if (s.empty()) return s;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    return s.substr(0, std::min(len, s.size()));
+}
+
+void writeGeneral(Writer& w, const DecimalDigits& d, int precision, int digitsArg) {
+    const int E = d.exponent;
+    if (E >= -3 && E <= precision) {
+        if (E <= 0) {
+            w.put('0');
+            if (d.count > 0) {
+                w.put(',');
+                w.zeros(-E);
+                for (int i = 0; i < d.count; ++i) w.digitAt(d, i);
+            }
+        } else {
+            for (int i = 0; i < E; ++i) w.digitAt(d, i);
+            if (d.count > E) {
+                w.put(',');
+                for (int i = E; i < d.count; ++i) w.digitAt(d, i);
+            }
+        }
+        return;
+    }
+    w.digitAt(d, 0);
+    if (d.count > 1) {
+        w.put(',');
+        for (int i = 1; i < d.count; ++i) w.digitAt(d, i);
+    }
+    w.put('E');
+    if (E - 1 < 0) w.put('-');
+    w.exponentValue(E - 1, digitsArg);
+}
+
+void writeExponent(Writer& w, const DecimalDigits& d, int precision, int digitsArg) {
+    w.digitAt(d, 0);
+    w.put(',');
+    for (int i = 1; i < precision; ++i) w.digitAt(d, i);
+    w.put('E');
+    const int e = d.count == 0 ? 0 : d.exponent - 1;
+    w.put(e < 0 ? '-' : '+');
+    w.exponentValue(e, digitsArg);
+}
+
+void writeFixed(Writer& w, const DecimalDigits& d, int digitsArg, std::string_view group) {
+    const int E = d.exponent;
+    if (E <= 0) {
+        w.put('0');
+    } else {
+        for (int i = 0; i < E; ++i) {
+            if (!group.empty() && i > 0 && (E - i) % 3 == 0) w.put(group);
+            w.digitAt(d, i);
+        }
+    }
+    if (digitsArg > 0) {
+        const int fraction = std::min(digitsArg, 18);
+        w.put(',');
+        int written = 0;
+        int i = E > 0 ? E : 0;
+        if (E < 0) {
+            const int lead = std::min(-E, fraction);
+            w.zeros(lead);
+            written = lead;
+        }
+        for (; written < fraction; ++written, ++i) w.digitAt(d, i);
+    }
+}
+
+}  // namespace
+
+std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int precision, int digits,
+                        std::string_view groupSeparator) {
+    Writer w{out};
+    precision = std::clamp(precision, 2, 18);
+    if (std::isinf(value)) {
+        w.put(value < 0 ? std::string_view("-INF") : std::string_view("INF"));
+        return w.n;
+    }
+    if (std::isnan(value)) {
+        w.put(std::string_view("NAN"));
+        return w.n;
+    }
+
+    DecimalDigits d = decimalDigits18(value);
+    if (d.count > 0) {
+        if (format == FloatFormat::ffGeneral || format == FloatFormat::ffExponent) {
+            roundTo(d, precision);
+        } else if (d.exponent + digits < 0) {
+            d = DecimalDigits{};
+        } else {
+            roundTo(d, std::min(precision, d.exponent + digits));
+        }
+    }
+
+    if (d.negative) w.put('-');
+    if (format == FloatFormat::ffExponent) {
+        writeExponent(w, d, precision, digits);
+    } else if (format == FloatFormat::ffGeneral || d.exponent > precision) {
+        writeGeneral(w, d, precision, digits);
+    } else {
+        writeFixed(w, d, digits, format == FloatFormat::ffNumber ? firstCharacter(groupSeparator) : std::string_view{});
+    }
+    return w.n;
+}
+
+std::string FloatToStrF(long double value, FloatFormat format, int precision, int digits,
+                        std::string_view groupSeparator) {
+    char buf[kMaxFloatTextBytes];
+    return std::string(buf, FloatToStrF(buf, value, format, precision, digits, groupSeparator));
+}
+
+std::string FloatToStr(long double value) { return FloatToStrF(value, FloatFormat::ffGeneral, 15, 0); }
+
+}  // namespace mernix

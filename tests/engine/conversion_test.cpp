@@ -1,0 +1,110 @@
+#include "engine/conversion.h"
+
+#include <cfloat>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "engine/errors.h"
+
+namespace mernix {
+namespace {
+
+// The value fields as a map from slot index to text; a missing entry is
+// an empty field.
+class FakeFields : public ValueFields {
+public:
+    std::map<int, std::string> texts;
+    std::vector<Slot> writeOrder;
+    int clears = 0;
+    void ClearAllValues() override {
+        texts.clear();
+        ++clears;
+    }
+    void setValueText(Slot s, std::string_view t) override {
+        texts[slotIndex(s)] = std::string(t);
+        writeOrder.push_back(s);
+    }
+    std::string at(Slot s) const {
+        auto it = texts.find(slotIndex(s));
+        return it == texts.end() ? std::string() : it->second;
+    }
+};
+
+class LengthConversion : public ::testing::Test {
+protected:
+    Conversion conversion;
+    FakeFields fields;
+    void enter(Slot s, const char* text) { conversion.enter(1, s, text, fields, kDefaultDisplayChoice); }
+};
+
+TEST_F(LengthConversion, OneMetreFillsEverySlotInFillOrder) {
+    enter(C1(1), "1");
+    EXPECT_EQ(conversion.BaseValue, 1.0L);
+    EXPECT_EQ(fields.at(C1(1)), "1");
+    EXPECT_EQ(fields.at(C1(4)), "0,001");
+    EXPECT_EQ(fields.at(C2(3)), "1000");
+    EXPECT_EQ(fields.at(C3(13)), fields.at(H1(10)));  // "Дюйм" twice
+    EXPECT_EQ(fields.at(C3(15)), fields.at(H1(9)));   // "Фут" twice
+    EXPECT_EQ(fields.at(C3(13)), "39,37");
+    ASSERT_EQ(fields.writeOrder.size(), 60u);
+    const auto order = unitsInFillOrder(1);
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(fields.writeOrder[i], order[i]->slot);
+    EXPECT_EQ(fields.writeOrder[40], C2(11));  // the leftover C2 units come after C3
+}
+
+TEST_F(LengthConversion, NotANumberChangesNothing) {
+    enter(C1(1), "5");
+    const auto before = fields.texts;
+    EXPECT_THROW(enter(C1(2), "1 000"), ConversionError);
+    EXPECT_EQ(fields.texts, before);
+    EXPECT_EQ(conversion.EnteredValue, 5.0L);
+    EXPECT_EQ(conversion.BaseValue, 5.0L);
+}
+
+TEST_F(LengthConversion, SlotWithoutUnitChangesOnlyEnteredValue) {
+    enter(C1(1), "5");
+    const auto before = fields.texts;
+    enter(C2(14), "7");
+    EXPECT_EQ(conversion.EnteredValue, 7.0L);
+    EXPECT_EQ(conversion.BaseValue, 5.0L);
+    EXPECT_EQ(fields.texts, before);
+    EXPECT_EQ(fields.clears, 1);
+}
+
+TEST_F(LengthConversion, OverflowInToBaseEmptiesEveryFieldAndKeepsBaseValue) {
+    enter(C1(1), "2");
+    EXPECT_THROW(enter(C1(11), "1e4920"), ArithmeticError);  // × 1e24 overflows
+    EXPECT_TRUE(fields.texts.empty());
+    EXPECT_EQ(conversion.BaseValue, 2.0L);
+    EXPECT_EQ(conversion.EnteredValue, 1e4920L);
+}
+
+TEST_F(LengthConversion, OverflowDuringTheFillKeepsTheSlotsBeforeIt) {
+    // A metre value near the top of the range: the first slot dividing by a
+    // factor below one overflows. In fill order that is C2:1 (÷ 0.1).
+    try {
+        enter(C1(1), "1,1e4932");
+        FAIL() << "no overflow";
+    } catch (const ArithmeticError& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(conversion.BaseValue, 1.1e4932L);
+    EXPECT_EQ(fields.texts.size(), 15u);  // C1:1 .. C1:15
+    EXPECT_EQ(fields.at(C1(1)), "1,1E4932");
+    EXPECT_EQ(fields.at(C2(1)), "");
+}
+
+TEST(Conversion, UsesTheChoiceOfTheMoment) {
+    Conversion conversion;
+    FakeFields fields;
+    conversion.enter(1, C1(1), "1234,5", fields, {2, 3, 3});
+    EXPECT_EQ(fields.at(C1(1)), "1234,500");
+    conversion.enter(1, C1(1), "1234,5", fields, kDefaultDisplayChoice);
+    EXPECT_EQ(fields.at(C1(1)), "1234,5");
+    EXPECT_EQ(conversion.displayFormat, (DisplayFormat{0, 5, 3}));
+}
+
+}  // namespace
+}  // namespace mernix
