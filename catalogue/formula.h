@@ -1,4 +1,4 @@
-// A conversion formula: the variable (x or B) taken through up to four steps,
+// A conversion formula: the variable (x or B) taken through up to six steps,
 // each rounded to the 80-bit extended format, in exactly the written order
 // and direction. "B ÷ 0.1" stays a division; "(x × 60) × 60" stays two
 // multiplications.
@@ -39,7 +39,7 @@ template <class T>
 concept ExtendedConstant = std::same_as<T, long double>;
 
 struct Formula {
-    std::array<Op, 4> ops{};
+    std::array<Op, 6> ops{};
     std::uint8_t count = 0;
 
     constexpr Formula mul(ExtendedConstant auto c) const { return with({OpKind::Mul, c, 0.0L}); }
@@ -61,7 +61,7 @@ struct Formula {
 private:
     constexpr Formula with(Op op) const {
         Formula f = *this;
-        if (f.count >= f.ops.size()) throw "a formula has at most four steps";
+        if (f.count >= f.ops.size()) throw "a formula has at most six steps";
         f.ops[f.count++] = op;
         return f;
     }
