@@ -1,0 +1,47 @@
+// TForm5, the display settings window: the three radio groups in which the
+// user chooses the notation, the precision and the digits of every printed
+// value. The window holds that choice for the life of the process.
+#pragma once
+
+#include <QDialog>
+
+#include "engine/display_format.h"
+
+class QPushButton;
+
+namespace mernix {
+class SettingsRadioGroup;
+}
+
+class TForm5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+
+    // The selected item of each group, -1 where none is selected; what
+    // LoadDisplayFormat turns into the DisplayFormat record.
+    mernix::DisplayChoice displayChoice() const;
+    // Selects "Обычный", "4" and "3".
+    void ApplyDisplayDefaults();
+
+    // The area inside the window's 4-pixel margin, where the controls sit.
+    QWidget* clientArea() const { return client_; }
+
+    mernix::SettingsRadioGroup* RadioGroup1;
+    mernix::SettingsRadioGroup* RadioGroup2;
+    mernix::SettingsRadioGroup* RadioGroup3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+
+public slots:
+    void Button1Click();  // "По умолчанию"
+    void Button2Click();  // "Сохранить"
+    void Button3Click();  // "Закрыть"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* client_;
+};

@@ -1,0 +1,70 @@
+#include "engine/settings_radio_group.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace mernix {
+
+SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList& items,
+                                       int columns, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), columns_(std::max(1, columns)) {
+    setAccessibleName(caption);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setAccessibleName(items[i]);
+        buttons_->addButton(button, i);
+    }
+    arrangeItems();
+}
+
+int SettingsRadioGroup::itemIndex() const {
+    return buttons_->checkedId();
+}
+
+void SettingsRadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its last button: lift that briefly.
+    if (QAbstractButton* checked = buttons_->checkedButton()) {
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+int SettingsRadioGroup::count() const {
+    return static_cast<int>(buttons_->buttons().size());
+}
+
+QRadioButton* SettingsRadioGroup::item(int index) const {
+    return qobject_cast<QRadioButton*>(buttons_->button(index));
+}
+
+void SettingsRadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    arrangeItems();
+}
+
+// The area under the caption is cut into equal cells, one per item, the
+// leftover pixels shared out above the first row.
+void SettingsRadioGroup::arrangeItems() {
+    const int total = count();
+    if (total == 0) return;
+    const int perColumn = (total + columns_ - 1) / columns_;
+    const int captionHeight = QFontMetrics(font()).height();
+    const int cellWidth = (width() - 10) / columns_;
+    const int usable = height() - captionHeight - 5;
+    const int cellHeight = std::max(1, usable / perColumn);
+    const int top = captionHeight + 1 + (usable % perColumn) / 2;
+    for (int i = 0; i < total; ++i) {
+        const int column = i / perColumn;
+        const int row = i % perColumn;
+        item(i)->setGeometry(8 + column * cellWidth, top + row * cellHeight, cellWidth, cellHeight);
+    }
+}
+
+}  // namespace mernix
