@@ -1,1 +1,71 @@
-int main() { return 0; }
+// mernix-cli: the conversions of the Мерникс window from the command line,
+// with the same catalogue and engine and no GUI library.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/locale_grouping.h"
+#include "cli/output_buffer.h"
+#include "cli/usage_text.h"
+
+namespace mernix::cli {
+
+void reportError(OutputBuffer& out, std::string_view message) {
+    out.flush();
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+namespace {
+
+// The grouping character only matters to the number notation; the locale
+// is not loaded otherwise.
+std::string groupSeparatorFor(const Invocation& inv) {
+    if (inv.groupSeparator) return *inv.groupSeparator;
+    if (inv.choice.formatIndex != 3) return {};
+    return localeGroupSeparator();
+}
+
+int run(const Invocation& inv, OutputBuffer& out) {
+    switch (inv.command) {
+        case Command::Help: out.put(kHelpText); return 0;
+        case Command::Version: out.put(kVersionText); return 0;
+        case Command::List: return runList(inv, out);
+        case Command::ConvertBySlot:
+        case Command::ConvertByName: return runConvert(inv, out, groupSeparatorFor(inv));
+        case Command::Batch: return runBatch(inv, out, groupSeparatorFor(inv), STDIN_FILENO);
+    }
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace mernix::cli
+
+int main(int argc, char** argv) {
+    using namespace mernix::cli;
+    OutputBuffer out(STDOUT_FILENO);
+    int status = 0;
+    try {
+        const Invocation inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        status = run(inv, out);
+    } catch (const UsageError& e) {
+        reportError(out, std::string("mernix-cli: ") + e.what() + ". " + std::string(kUsageHint));
+        return 2;
+    } catch (const std::exception& e) {
+        reportError(out, std::string("mernix-cli: ") + e.what());
+        return 1;
+    }
+    out.flush();
+    if (out.failed()) {
+        std::fprintf(stderr, "mernix-cli: cannot write the output: %s\n", std::strerror(out.errorNumber()));
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,182 @@
+#include "cli/command_line.h"
+
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "cli/utf8_text.h"
+#include "cli/whole_number.h"
+#include "engine/number_parser.h"
+
+namespace mernix::cli {
+
+namespace {
+
+// Quotes a text of the command line for a message, keeping the message
+// valid UTF-8.
+std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
+
+int formatIndexOf(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"general", "exponent", "fixed", "number"};
+    for (int i = 0; i < 4; ++i)
+        if (name == kNames[i]) return i;
+    throw UsageError("--format takes general, exponent, fixed or number, not " + quoted(name));
+}
+
+int categoryNumberOf(std::string_view text) {
+    if (const auto n = wholeNumberIn(text, 1, kCategoryCount)) return *n;
+    throw UsageError("--category takes a number from 1 to 30, not " + quoted(text));
+}
+
+Slot slotOf(std::string_view text) {
+    if (const auto s = slotFromString(text)) return *s;
+    throw UsageError("--slot takes a slot such as C1:4 or H2:1, not " + quoted(text));
+}
+
+// The options each command accepts.
+struct Accepted {
+    bool category = false;
+    bool conversion = false;  // --slot, --format, --precision, --digits, --group-sep, --batch
+};
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+    Invocation run() {
+        if (args_.empty()) throw UsageError("no command given");
+        const std::string& first = args_[0];
+        if (first == "--help" || first == "-h") return only(Command::Help);
+        if (first == "--version") return only(Command::Version);
+        if (first == "list") return list();
+        if (first == "convert") return convert();
+        if (!first.empty() && first[0] == '-') throw UsageError("unknown option " + quoted(first));
+        throw UsageError("unknown command " + quoted(first) + "; the commands are list and convert");
+    }
+
+private:
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 1;
+    Invocation inv_;
+    bool batch_ = false;
+    bool help_ = false;
+    bool optionsEnded_ = false;  // by "--"
+    std::vector<std::string> positional_;
+
+    Invocation only(Command c) {
+        if (args_.size() > 1) throw UsageError("unexpected argument " + quoted(args_[1]));
+        inv_.command = c;
+        return inv_;
+    }
+
+    // The option's value: the text after "=" or the next argument.
+    std::string valueOf(std::string_view name, std::optional<std::string_view> attached) {
+        if (attached) return std::string(*attached);
+        if (next_ >= args_.size()) throw UsageError(std::string(name) + " needs a value");
+        return args_[next_++];
+    }
+
+    void readOptions(Accepted accepted) {
+        while (next_ < args_.size()) {
+            const std::string& arg = args_[next_];
+            if (arg == "--") {
+                ++next_;
+                optionsEnded_ = true;
+                break;
+            }
+            if (arg.size() < 2 || arg[0] != '-') break;  // the first argument; options end here
+            ++next_;
+            std::string_view name = arg;
+            std::optional<std::string_view> attached;
+            if (const auto eq = name.find('='); eq != std::string_view::npos && name.starts_with("--")) {
+                attached = name.substr(eq + 1);
+                name = name.substr(0, eq);
+            }
+            if (name == "--help" || name == "-h") {
+                help_ = true;
+            } else if (name == "--category" && accepted.category) {
+                inv_.category = categoryNumberOf(valueOf(name, attached));
+            } else if (name == "--slot" && accepted.conversion) {
+                inv_.slot = slotOf(valueOf(name, attached));
+            } else if (name == "--format" && accepted.conversion) {
+                inv_.choice.formatIndex = formatIndexOf(valueOf(name, attached));
+            } else if (name == "--precision" && accepted.conversion) {
+                const std::string v = valueOf(name, attached);
+                const auto p = wholeNumberIn(v, 2, 16);
+                if (!p) throw UsageError("--precision takes a number from 2 to 16, not " + quoted(v));
+                inv_.choice.precisionIndex = *p - 2;  // the list's item "P-1" gives precision P
+            } else if (name == "--digits" && accepted.conversion) {
+                const std::string v = valueOf(name, attached);
+                const auto d = wholeNumberIn(v, 0, 15);
+                if (!d) throw UsageError("--digits takes a number from 0 to 15, not " + quoted(v));
+                inv_.choice.digitsIndex = *d;
+            } else if (name == "--group-sep" && accepted.conversion) {
+                const std::string v = valueOf(name, attached);
+                if (!v.empty() && !isSingleUtf8Character(v))
+                    throw UsageError("--group-sep takes one character (or an empty text), not " + quoted(v));
+                inv_.groupSeparator = v;
+            } else if (name == "--batch" && accepted.conversion && !attached) {
+                batch_ = true;
+            } else if (parseNumber(arg)) {
+                throw UsageError("unknown option " + quoted(arg) + " (a negative VALUE goes after '--')");
+            } else {
+                throw UsageError("unknown option " + quoted(arg) + " for " + args_[0]);
+            }
+        }
+        while (next_ < args_.size()) {
+            const std::string& arg = args_[next_++];
+            if (!optionsEnded_ && arg.starts_with("--") && arg.size() > 2)
+                throw UsageError("option " + quoted(arg) + " after the arguments; options come first");
+            positional_.push_back(arg);
+        }
+    }
+
+    void expectArguments(std::size_t count, const char* what) {
+        if (positional_.size() < count) throw UsageError(std::string("missing ") + what);
+        if (positional_.size() > count)
+            throw UsageError("unexpected argument " + quoted(positional_[count]) +
+                             (count == 2 ? " (quote a unit name that has blanks)" : ""));
+    }
+
+    Invocation list() {
+        readOptions({.category = true, .conversion = false});
+        if (help_) return helpOnly();
+        expectArguments(0, "");
+        inv_.command = Command::List;
+        return inv_;
+    }
+
+    Invocation convert() {
+        readOptions({.category = true, .conversion = true});
+        if (help_) return helpOnly();
+        if (batch_) {
+            if (inv_.category || inv_.slot)
+                throw UsageError("--batch reads the category and slot from each input line");
+            expectArguments(0, "");
+            inv_.command = Command::Batch;
+        } else if (inv_.slot) {
+            if (!inv_.category) throw UsageError("--slot needs --category N");
+            expectArguments(1, "VALUE");
+            inv_.value = positional_[0];
+            inv_.command = Command::ConvertBySlot;
+        } else {
+            if (positional_.size() == 1 && inv_.category)
+                throw UsageError("missing UNIT (or give --slot SLOT)");
+            expectArguments(2, positional_.empty() ? "VALUE and UNIT" : "UNIT");
+            inv_.value = positional_[0];
+            inv_.unitName = positional_[1];
+            inv_.command = Command::ConvertByName;
+        }
+        return inv_;
+    }
+
+    Invocation helpOnly() {
+        inv_.command = Command::Help;
+        return inv_;
+    }
+};
+
+}  // namespace
+
+Invocation parseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).run(); }
+
+}  // namespace mernix::cli

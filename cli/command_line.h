@@ -1,0 +1,36 @@
+// The command line of mernix-cli: the command, its options and arguments.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "catalogue/slot.h"
+#include "engine/display_format.h"
+
+namespace mernix::cli {
+
+// A command line that cannot be run; exits 2 with a one-line hint.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch };
+
+struct Invocation {
+    Command command = Command::Help;
+    std::optional<int> category;                // --category N
+    std::optional<Slot> slot;                   // --slot SLOT
+    DisplayChoice choice = kDefaultDisplayChoice;  // --format, --precision, --digits
+    std::optional<std::string> groupSeparator;  // --group-sep; none: the locale's
+    std::string value;                          // VALUE, as typed
+    std::string unitName;                       // UNIT
+};
+
+// Reads argv[1..argc-1]. Throws UsageError for anything that is not a
+// complete, valid command.
+Invocation parseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace mernix::cli

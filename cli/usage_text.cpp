@@ -1,0 +1,43 @@
+#include "cli/usage_text.h"
+
+#ifndef MERNIX_VERSION
+#error "MERNIX_VERSION comes from the build"
+#endif
+
+namespace mernix::cli {
+
+const std::string_view kHelpText =
+    "Usage:\n"
+    "  mernix-cli list [--category N]\n"
+    "  mernix-cli convert --category N --slot SLOT [options] [--] VALUE\n"
+    "  mernix-cli convert [--category N] [options] [--] VALUE UNIT\n"
+    "  mernix-cli convert --batch [options]\n"
+    "  mernix-cli --help | --version\n"
+    "\n"
+    "Converts VALUE, entered beside one unit, into every unit of its category,\n"
+    "exactly as the Мерникс window prints them after Enter.\n"
+    "\n"
+    "list      one line per unit: N<TAB>SLOT<TAB>NAME, in fill order\n"
+    "convert   one line per unit of the category: SLOT<TAB>TEXT<TAB>NAME\n"
+    "          UNIT is a unit name as `list` shows it; a name used by several\n"
+    "          units is refused with their N:SLOT forms (--category narrows it)\n"
+    "--batch   reads lines N<TAB>SLOT<TAB>VALUE from standard input and answers\n"
+    "          each with its rows and an empty line, or ERROR<TAB>message\n"
+    "\n"
+    "Options (before the arguments; a negative VALUE goes after --):\n"
+    "  --category N         category 1 to 30\n"
+    "  --slot SLOT          slot such as C1:4 or H2:1\n"
+    "  --format F           general (default), exponent, fixed or number\n"
+    "  --precision P        significant digits, 2 to 16 (default 5)\n"
+    "  --digits D           0 to 15 (default 3): fraction digits in fixed and\n"
+    "                       number, least exponent digits in general and exponent\n"
+    "  --group-sep CHAR     digit-grouping character of the number notation\n"
+    "                       (default: the locale's; an empty text for none)\n"
+    "\n"
+    "VALUE uses the decimal comma: 12,5 or -1,5e3.\n"
+    "Exit status: 0 done; 1 a value that is not a number or an arithmetic\n"
+    "error (message on standard error); 2 a usage error.\n";
+
+const std::string_view kVersionText = "mernix-cli " MERNIX_VERSION "\n";
+
+}  // namespace mernix::cli
