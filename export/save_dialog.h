@@ -2,10 +2,11 @@
 // the user cancels. Windows hold it through the port so tests can answer.
 #pragma once
 
+#include <QFileDialog>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace mernix {
@@ -31,7 +32,17 @@ public:
     // "description (pattern)", the way Qt shows a filter.
     static QString qtFilter(const QString& description, const QString& pattern);
 
+    // The filter line the dialog shows.
+    const QString& filter() const { return filter_; }
+    // The name chosen last time; empty before the first choice.
+    const QString& lastName() const { return lastName_; }
+
+    // The dialog itself, created at first use and kept for the window's life.
+    QFileDialog& dialog();
+
 private:
+    // Guarded: the owner may delete the dialog with its other children first.
+    QPointer<QFileDialog> dialog_;
     QWidget* owner_;
     QString filter_;
     QString lastName_;

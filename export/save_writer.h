@@ -31,6 +31,9 @@ std::string saveErrorText(int hostError);
 class SaveFileSystem {
 public:
     virtual ~SaveFileSystem() = default;
+    // Whether an existing targetPath may be replaced: 0 when there is no such
+    // file or it is a file the user may write.
+    virtual int checkReplaceable(const std::string& targetPath) = 0;
     // Creates a new, empty file beside targetPath (same folder) whose name
     // does not exist yet; stores its path and an open descriptor.
     virtual int createTemporary(const std::string& targetPath, std::string& temporaryPath, int& fd) = 0;

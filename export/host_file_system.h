@@ -1,0 +1,18 @@
+// The writer's file operations on the host, through POSIX calls.
+#pragma once
+
+#include "export/save_writer.h"
+
+namespace mernix {
+
+class HostFileSystem : public SaveFileSystem {
+public:
+    int checkReplaceable(const std::string& targetPath) override;
+    int createTemporary(const std::string& targetPath, std::string& temporaryPath, int& fd) override;
+    int writeAll(int fd, std::string_view bytes) override;
+    int flushAndClose(int fd) override;
+    int rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) override;
+};
+
+}  // namespace mernix
