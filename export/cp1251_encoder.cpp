@@ -42,8 +42,11 @@ public:
             if (errno != EILSEQ && errno != EINVAL)
                 throw std::runtime_error("iconv failed while converting to WINDOWS-1251");
             // A character Windows-1251 lacks, a malformed or a cut-off sequence.
-            std::size_t skip = std::min(sequenceLength(static_cast<unsigned char>(*in)), inLeft);
-            if (skip > 1 && !isCompleteSequence(in, skip)) skip = 1;
+            // One "?" for the lead byte and the continuation bytes that follow
+            // it, so a cut-off sequence is one character, not several.
+            const std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(*in)), inLeft);
+            std::size_t skip = 1;
+            while (skip < length && isContinuation(in[skip])) ++skip;
             *outPtr++ = '?';
             --outLeft;
             in += skip;
@@ -54,11 +57,7 @@ public:
     }
 
 private:
-    static bool isCompleteSequence(const char* p, std::size_t length) {
-        for (std::size_t i = 1; i < length; ++i)
-            if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return false;
-        return true;
-    }
+    static bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
     iconv_t handle_;
 };
