@@ -9,6 +9,23 @@
 
 namespace mernix {
 
+ExtendedClass classifyExtended(long double value) {
+    // Read the encoding itself: the FPU's own view of the encodings that
+    // are not normal numbers differs between compilers' classification code.
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint64_t significand;
+    std::memcpy(&significand, bytes, 8);
+    const unsigned exponent = (static_cast<unsigned>(bytes[9] & 0x7F) << 8) | bytes[8];
+    const bool integerBit = (significand >> 63) != 0;
+    if (exponent == 0x7FFF) {
+        const bool fractionZero = (significand << 1) == 0;
+        return integerBit && fractionZero ? ExtendedClass::Infinite : ExtendedClass::NotANumber;
+    }
+    if (exponent == 0) return ExtendedClass::BelowNormal;  // zero, denormals, pseudo-denormals
+    return integerBit ? ExtendedClass::Normal : ExtendedClass::NotANumber;  // unnormals are invalid operands
+}
+
 namespace {
 
 constexpr std::uint64_t kTen17 = 100000000000000000ULL;
@@ -201,13 +218,18 @@ std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int pr
                         std::string_view groupSeparator) {
     Writer w{out};
     precision = std::clamp(precision, 2, 18);
-    if (std::isinf(value)) {
-        w.put(value < 0 ? std::string_view("-INF") : std::string_view("INF"));
-        return w.n;
-    }
-    if (std::isnan(value)) {
-        w.put(std::string_view("NAN"));
-        return w.n;
+    switch (classifyExtended(value)) {
+        case ExtendedClass::Infinite:
+            w.put(std::signbit(value) ? std::string_view("-INF") : std::string_view("INF"));
+            return w.n;
+        case ExtendedClass::NotANumber:
+            w.put(std::string_view("NAN"));
+            return w.n;
+        case ExtendedClass::BelowNormal:
+            value = 0.0L;
+            break;
+        case ExtendedClass::Normal:
+            break;
     }
 
     DecimalDigits d = decimalDigits18(value);

@@ -27,6 +27,13 @@ std::string FloatToStrF(long double value, FloatFormat format, int precision, in
 // ffGeneral, precision 15, digits 0.
 std::string FloatToStr(long double value);
 
+// How the formatting sees an 80-bit encoding. Pseudo-infinities, pseudo-NaNs
+// and unnormals (a zero integer bit with a nonzero exponent) are invalid
+// operands for the FPU and print as "NAN"; pseudo-denormals lie below the
+// normal range and print as zero.
+enum class ExtendedClass { Normal, BelowNormal, Infinite, NotANumber };
+ExtendedClass classifyExtended(long double value);
+
 // The decimal digits behind every text: |value| = 0.d1 d2 ... dn × 10^E with
 // d1 > 0 (n = 0 for zero), after the value was rounded to 18 digits.
 struct DecimalDigits {

@@ -78,8 +78,16 @@ void dumpRandom(unsigned count) {
     std::mt19937_64 rng(20261215);
     for (unsigned i = 0; i < count; ++i) {
         long double v;
-        const unsigned kind = static_cast<unsigned>(rng() % 4);
-        if (kind == 0) {
+        const unsigned kind = static_cast<unsigned>(rng() % 5);
+        if (kind == 4) {
+            // raw patterns: the x87 encodings that are not normal numbers too
+            unsigned char bytes[16] = {};
+            const std::uint64_t mant = rng();
+            const std::uint16_t exp = static_cast<std::uint16_t>(rng() % 4 == 0 ? (rng() % 2 ? 0 : 0x7FFF) : rng());
+            std::memcpy(bytes, &mant, 8);
+            std::memcpy(bytes + 8, &exp, 2);
+            std::memcpy(&v, bytes, sizeof v);
+        } else if (kind == 0) {
             unsigned char bytes[16] = {};
             const std::uint64_t mant = rng() | (1ULL << 63);
             const std::uint16_t exp = static_cast<std::uint16_t>(rng() % 0x7FFF);

@@ -129,7 +129,9 @@ def format_value(hex20, fmt, precision, digits, group="_"):
             return "-INF" if sign else "INF"
         return "NAN"
     negative = bool(sign)
-    if exp == 0 or mant >> 63 == 0:  # zero, denormals, unnormals
+    if exp != 0 and mant >> 63 == 0:  # unnormal: an invalid operand
+        return "NAN"
+    if exp == 0:  # zero, denormals, pseudo-denormals
         digs, E = [], 0
     else:
         digs, E = digits18(mant, exp - 16383 - 63)
