@@ -1,0 +1,137 @@
+// mernix-cli list and convert --batch, run as the built program.
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue.h"
+#include "cli_process.h"
+#include "tests/text_compare.h"
+
+namespace mernix {
+namespace {
+
+using testing::CliResult;
+using testing::CliSession;
+using testing::fieldsOf;
+using testing::linesOf;
+using testing::runCli;
+
+TEST(CliList, EveryUnitInCategoryAndFillOrder) {
+    const CliResult r = runCli({"list"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 606u);
+    std::size_t i = 0;
+    for (int n = 1; n <= kCategoryCount; ++n) {
+        for (const UnitRow* u : unitsInFillOrder(n)) {
+            ASSERT_LT(i, lines.size());
+            EXPECT_EQ(lines[i], std::to_string(n) + "\t" + slotToString(u->slot) + "\t" + std::string(u->name));
+            ++i;
+        }
+    }
+    EXPECT_EQ(lines[40], "1\tC2:11\tМикрон");
+}
+
+TEST(CliList, OneCategory) {
+    CliResult r = runCli({"list", "--category", "13"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "13\tC1:1\tЦельсий\n"
+              "13\tC1:2\tРеомюр\n"
+              "13\tC2:1\tФаренгейт\n"
+              "13\tC3:1\tКельвин\n"
+              "13\tC3:2\tРанкин\n");
+    r = runCli({"list", "--category=17"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("17\tC2:3\tГал \n"), std::string::npos);  // names keep their trailing blanks
+}
+
+const char* const kHundredCelsius =
+    "C1:1\t100\tЦельсий\n"
+    "C1:2\t80\tРеомюр\n"
+    "C2:1\t212\tФаренгейт\n"
+    "C3:1\t373\tКельвин\n"
+    "C3:2\t671,67\tРанкин\n"
+    "\n";
+
+TEST(CliBatch, BadLinesAreAnsweredAndTheBatchGoesOn) {
+    const std::string input =
+        "13\tC1:1\t100\n"
+        "13\tC1:1\tabc\n"               // not a number
+        "13 C1:1 100\n"                 // no tabs
+        "\n"                            // an empty line
+        "31\tC1:1\t1\n"                 // no such category
+        "13\tC9:1\t1\n"                 // no such slot
+        "1\tC2:14\t1\n"                 // a slot without a unit
+        "13\tC1:1\t100\r\n"             // CR LF
+        "13\tC1:1\t100";                // the last line without its line end
+    const CliResult r = runCli({"convert", "--batch"}, testing::withInput(input));
+    EXPECT_EQ(r.exitCode, 1);  // some requests failed
+    EXPECT_EQ(r.err, "");
+    const std::string expected = std::string(kHundredCelsius) +
+                                 "ERROR\t'abc' is not a valid floating point value.\n\n"
+                                 "ERROR\texpected N<TAB>SLOT<TAB>VALUE\n\n"
+                                 "ERROR\texpected N<TAB>SLOT<TAB>VALUE\n\n"
+                                 "ERROR\tno category '31'; categories are 1 to 30\n\n"
+                                 "ERROR\tno slot 'C9:1'; slots are written C1:4 or H2:1\n\n"
+                                 "ERROR\tcategory 1 has no unit in slot C2:14\n\n" +
+                                 kHundredCelsius + kHundredCelsius;
+    EXPECT_TRUE(testing::sameText(r.out, expected));
+}
+
+TEST(CliBatch, OverflowRowsAreFollowedByTheError) {
+    const CliResult r =
+        runCli({"convert", "--batch"}, testing::withInput("1\tC1:1\t1,1e4932\n13\tC3:1\t0\n"));
+    EXPECT_EQ(r.exitCode, 1);
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 60u + 2 + 6);
+    EXPECT_EQ(lines[0], "C1:1\t1,1E4932\tМетр");
+    EXPECT_EQ(lines[15], "C2:1\t\tДециметр");
+    EXPECT_EQ(lines[59], "H2:4\t\tНорвежская миля");
+    EXPECT_EQ(lines[60], "ERROR\tFloating point overflow.");
+    EXPECT_EQ(lines[61], "");
+    EXPECT_EQ(lines[62], "C1:1\t-273\tЦельсий");  // the next request is answered
+}
+
+TEST(CliBatch, OptionsApplyToEveryRequestAndSuccessExitsZero) {
+    const CliResult r = runCli({"convert", "--batch", "--format", "fixed", "--digits", "1"},
+                               testing::withInput("13\tC1:1\t100\n1\tC1:4\t1,5\n"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 5u + 1 + 60 + 1);
+    EXPECT_EQ(lines[4], "C3:2\t671,7\tРанкин");
+    EXPECT_EQ(lines[6], "C1:1\t1500,0\tМетр");
+    EXPECT_EQ(lines[66], "");
+}
+
+TEST(CliBatch, EmptyInputAnswersNothing) {
+    const CliResult r = runCli({"convert", "--batch"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(CliBatch, AnswersEachRequestBeforeTheNextArrives) {
+    // A program that writes one request and waits for its answer must get
+    // it while the batch is still open.
+    CliSession session({"convert", "--batch"});
+    session.send("13\tC1:1\t100\n");
+    EXPECT_EQ(session.readUntil("\n\n"), kHundredCelsius);
+    session.send("13\tC1:1\tx\n");
+    EXPECT_EQ(session.readUntil("\n\n"), "ERROR\t'x' is not a valid floating point value.\n\n");
+    EXPECT_EQ(session.finish(), 1);
+}
+
+TEST(CliBatch, LargeBatchKeepsEveryAnswer) {
+    // More than any pipe or output buffer holds at once.
+    std::string input;
+    for (int i = 0; i < 3000; ++i) input += "1\tC1:1\t" + std::to_string(i) + "\n";
+    const CliResult r = runCli({"convert", "--batch"}, testing::withInput(input));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 3000u * 61);
+    for (int i = 0; i < 3000; i += 999) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(i) * 61], "C1:1\t" + std::to_string(i) + "\tМетр");
+        EXPECT_EQ(lines[static_cast<std::size_t>(i) * 61 + 60], "");
+    }
+}
+
+}  // namespace
+}  // namespace mernix
