@@ -3,6 +3,8 @@
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test
 #   ./dev.sh build  build only (no installs)
+#   ./dev.sh sanitize  the whole suite built with AddressSanitizer and UBSan
+#   ./dev.sh fuzz      each libFuzzer target for FUZZ_SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales fonts-dejavu-core python3
+  clang libclang-rt-14-dev
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}
@@ -52,9 +55,40 @@ run_tests() {
   done
 }
 
+sanitize() {
+  local dir=${BUILD_DIR}-sanitize
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DMERNIX_SANITIZE=ON -DMERNIX_BENCH=OFF >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+  (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     ctest --output-on-failure -j "$JOBS" --timeout 900)
+}
+
+fuzz() {
+  local dir=${BUILD_DIR}-fuzz seconds=${FUZZ_SECONDS:-60}
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERNIX_FUZZ=ON \
+    -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF >/dev/null
+  cmake --build "$dir" -j "$JOBS" --target parse_number_fuzzer float_format_fuzzer conversion_fuzzer
+  local work
+  work=$(mktemp -d)
+  for target in parse_number float_format conversion; do
+    # The checked-in seeds stay untouched; new inputs go to a scratch corpus.
+    mkdir -p "$work/$target"
+    cp tests/fuzz-corpus/$target/* "$work/$target/"
+    echo "== fuzzing $target for ${seconds}s"
+    local status=0
+    (cd "$work" && "$OLDPWD/$dir/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+       -timeout=10 "$work/$target" >"$work/$target.log" 2>&1) || status=$?
+    grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Test unit written' "$work/$target.log" || true
+    [ "$status" -eq 0 ] || { tail -40 "$work/$target.log" >&2; echo "fuzzer $target failed; inputs in $work" >&2; exit 1; }
+  done
+  rm -rf "$work"
+}
+
 case "${1:-run}" in
   run) install_missing; build; exec "$BUILD_DIR/app/mernix" ;;
   test) install_missing; build; run_tests ;;
   build) build ;;
-  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+  sanitize) install_missing; sanitize ;;
+  fuzz) install_missing; fuzz ;;
+  *) echo "usage: $0 run|test|build|sanitize|fuzz" >&2; exit 2 ;;
 esac
