@@ -32,12 +32,15 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
-  # The suite also runs under a Russian locale.
-  if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
-    "${sudo[@]}" sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-    "${sudo[@]}" locale-gen >/dev/null
-  fi
+  # The suite also runs under Russian and English locales.
+  local loc
+  for loc in ru_RU en_US; do
+    if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf8$"; then
+      "${sudo[@]}" sed -i "s/^# *${loc}.UTF-8 UTF-8/${loc}.UTF-8 UTF-8/" /etc/locale.gen
+      grep -q "^${loc}.UTF-8 UTF-8" /etc/locale.gen || echo "${loc}.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+      "${sudo[@]}" locale-gen >/dev/null
+    fi
+  done
 }
 
 build() {
