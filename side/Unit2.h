@@ -1,9 +1,9 @@
-// The angular acceleration window.
+// The angular acceleration window "Угловое ускорение".
 #pragma once
 
-#include <QWidget>
+#include "side/angular_form.h"
 
-class TForm2 : public QWidget {
+class TForm2 : public mernix::AngularForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);

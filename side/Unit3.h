@@ -1,9 +1,9 @@
-// The angular speed window.
+// The angular speed window "Угловая скорость".
 #pragma once
 
-#include <QWidget>
+#include "side/angular_form.h"
 
-class TForm3 : public QWidget {
+class TForm3 : public mernix::AngularForm {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

@@ -1,7 +1,42 @@
 #include "side/Unit4.h"
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Скорость передачи данных"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm4::TForm4(QWidget* parent)
+    : SideForm(parent, QStringLiteral("Form4"), QStringLiteral("Скорость передачи данных"), QSize(242, 317),
+               mernix::SaveTable(3, 9), mernix::ConvertTransferRate) {
+    const QFont font = pixelFont(11);
+    const QString units[8] = {QStringLiteral("бит/с"), QStringLiteral("Кбит/с"), QStringLiteral("Мбит/с"),
+                              QStringLiteral("Гбит/с"), QStringLiteral("Б/с"),    QStringLiteral("КБ/с"),
+                              QStringLiteral("МБ/с"),   QStringLiteral("ГБ/с")};
+    for (int i = 0; i < 8; ++i) {
+        const int top = 8 + 32 * i;
+        addRow(QStringLiteral("Edit%1").arg(i + 1), QRect(8, top, 121, 21), QStringLiteral("Edit%1").arg(i + 9),
+               QRect(144, top, 121, 21), units[i], font);
+    }
+    auto* label = new QLabel(QStringLiteral("Для справки: 1 Байт(Б)= 8 бит"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(48, 256, 153, 13);
+    label->setFont(font);
+    QPalette navy = label->palette();
+    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    label->setPalette(navy);
+
+    QPushButton* save = addButton(QStringLiteral("Button1"), QStringLiteral("Сохранить"), QRect(8, 272, 75, 25), font);
+    QPushButton* exit = addButton(QStringLiteral("Button2"), QStringLiteral("Выход"), QRect(160, 272, 75, 25), font);
+    connect(save, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(exit, &QPushButton::clicked, this, &TForm4::Button2Click);
+
+    QWidget* previous = valueField(1);
+    for (int row = 2; row <= 8; ++row) setTabOrder(previous, valueField(row)), previous = valueField(row);
+    for (int row = 1; row <= 8; ++row) setTabOrder(previous, nameField(row)), previous = nameField(row);
+    setTabOrder(previous, save);
+    setTabOrder(save, exit);
     hide();
 }
+
+void TForm4::Button1Click() { Save(); }
+
+void TForm4::Button2Click() { hide(); }

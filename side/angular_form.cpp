@@ -1,0 +1,33 @@
+#include "side/angular_form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mernix {
+
+AngularForm::AngularForm(QWidget* parent, const Look& look)
+    : SideForm(parent, look.objectName, look.caption, look.clientSize, SaveTable(2, 5), ConvertAngular) {
+    const QFont fieldFont = pixelFont(16);
+    const int rowTops[4] = {8, 40, 72, 104};
+    for (int i = 0; i < 4; ++i) {
+        addRow(QStringLiteral("Edit%1").arg(i + 1), QRect(8, rowTops[i], 121, 28), QStringLiteral("Edit%1").arg(i + 5),
+               QRect(144, rowTops[i], look.nameWidths[i], 21), look.unitNames[i], fieldFont);
+    }
+    const QFont buttonFont = pixelFont(13);
+    QPushButton* save = addButton(QStringLiteral("Button2"), QStringLiteral("Сохранить"), QRect(8, 144, 121, 25), buttonFont);
+    QPushButton* exit = addButton(QStringLiteral("Button1"), QStringLiteral("Выход"), QRect(168, 144, 105, 25), buttonFont);
+    connect(exit, &QPushButton::clicked, this, &AngularForm::Button1Click);
+    connect(save, &QPushButton::clicked, this, &AngularForm::Button2Click);
+
+    // The designed order: Edit1, Edit3, Edit4, the name fields, Edit2, the buttons.
+    QWidget* order[] = {valueField(1), valueField(3), valueField(4), nameField(1), nameField(2),
+                        nameField(3),  nameField(4),  valueField(2), exit,         save};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    hide();
+}
+
+void AngularForm::Button1Click() { hide(); }
+
+void AngularForm::Button2Click() { Save(); }
+
+}  // namespace mernix

@@ -1,0 +1,82 @@
+// What the three side converters share: rows of a value field and a
+// read-only name field, the key handler and conversion on Enter, saving the
+// rows through the shared writer, hiding instead of closing, and centring on
+// the main window the first time they are shown.
+#pragma once
+
+#include <QChar>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "export/save_dialog.h"
+#include "export/save_table.h"
+#include "side/side_formulas.h"
+
+class QFont;
+class QLineEdit;
+class QPushButton;
+
+namespace mernix {
+
+class SideForm : public QWidget {
+    Q_OBJECT
+public:
+    ~SideForm() override;
+
+    // Key handler of the value field of row (from 1): key is the typed
+    // character, set to 0 to swallow it. Enter runs Convert for the row and
+    // lets its errors (MernixError) reach the application's error handler.
+    void EditKeyPress(int row, QChar& key);
+
+    // Enter in the value field of row: reads its text and prints the other
+    // rows with FloatToStr in the order of the window's table.
+    void Convert(int row);
+
+    // "Сохранить": asks for a name, fills tabl with "value name" per row and
+    // writes it. Cancelling the dialog changes nothing.
+    void Save();
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    QLineEdit* valueField(int row) const;
+    QLineEdit* nameField(int row) const;
+    const SaveTable& saveTable() const { return tabl; }
+
+    // Replaces the save dialog (tests answer it themselves).
+    void setSaveDialog(std::unique_ptr<SaveDialogPort> dialog);
+
+    void setVisible(bool visible) override;
+
+protected:
+    using Converter = void (*)(int enteredRow, long double x, const PrintRow& print);
+
+    SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize,
+             SaveTable table, Converter converter);
+
+    // Adds the next row: its value field and name field at their places.
+    void addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
+                const QString& unitName, const QFont& font);
+    QPushButton* addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font);
+
+    // The system sans-serif font at a pixel size.
+    static QFont pixelFont(int pixelSize);
+
+    SaveTable tabl;
+
+private:
+    struct Row {
+        QLineEdit* value;
+        QLineEdit* name;
+    };
+
+    void centreOnOwner();
+
+    std::vector<Row> rows_;
+    Converter converter_;
+    std::unique_ptr<SaveDialogPort> SaveDialog1;
+    bool placed_ = false;
+};
+
+}  // namespace mernix
