@@ -1,8 +1,12 @@
 #include "engine/Unit5.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "engine/settings_radio_group.h"
 
@@ -26,7 +30,9 @@ QPushButton* makeButton(const char* name, const QString& text, const QRect& plac
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(text);
     button->setGeometry(place);
-    // Enter on a radio button must not press a button for the user.
+    // No default button: Enter on a radio item must not press "По умолчанию"
+    // and throw the user's choice away. Enter on a button presses that button
+    // (keyPressEvent).
     button->setAutoDefault(false);
     return button;
 }
@@ -41,8 +47,13 @@ TForm5::TForm5(QWidget* parent)
     setAccessibleName(caption);
     setModal(true);
 
+    // The window's sizes were drawn for a narrow 11-pixel face; the common
+    // Linux sans faces are wider, and "Экспоненциальный" would be clipped in
+    // its 137-pixel group at normal width. Semi-condensed picks the face's
+    // condensed cut where one is installed (DejaVu Sans Condensed).
     QFont pixelFont = font();
     pixelFont.setPixelSize(11);
+    pixelFont.setStretch(QFont::SemiCondensed);
     setFont(pixelFont);
 
     QPalette silver = palette();
@@ -58,19 +69,18 @@ TForm5::TForm5(QWidget* parent)
         QStringLiteral("Формат числа:"),
         {QStringLiteral("Обычный"), QStringLiteral("Экспоненциальный"),
          QStringLiteral("Фиксированный"), QStringLiteral("Числовой")},
-        1, client_);
+        1, {0, 0, 137, 105}, client_);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(0, 0, 137, 105);
 
     RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"),
-                                         numberItems(1, 15), 3, client_);
+                                         numberItems(1, 15), 3,
+                                         {0, 112, 233, 105}, client_);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2->setGeometry(0, 112, 233, 105);
 
     RadioGroup3 =
-        new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, 15), 4, client_);
+        new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, 15), 4,
+                               {144, 0, 185, 105}, client_);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    RadioGroup3->setGeometry(144, 0, 185, 105);
 
     Button1 = makeButton("Button1", QStringLiteral("По умолчанию"), {240, 112, 89, 25}, client_);
     Button2 = makeButton("Button2", QStringLiteral("Сохранить"), {240, 152, 89, 25}, client_);
@@ -116,9 +126,38 @@ void TForm5::Button3Click() {
     reject();
 }
 
-void TForm5::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // QDialog centres itself on its parent at every showing until the window
-    // counts as placed; after the first showing it keeps where it is.
-    setAttribute(Qt::WA_Moved, true);
+void TForm5::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
+    // Escape closes the window and, like "Сохранить", leaves the choice alone.
+    QDialog::keyPressEvent(event);
+}
+
+void TForm5::setVisible(bool visible) {
+    if (visible && !placed_) {
+        centreOnOwner();
+        placed_ = true;
+    }
+    QDialog::setVisible(visible);
+}
+
+// The first showing centres the window on its owner (on the screen when it
+// has none), kept inside the screen; moving it also tells QDialog not to
+// re-centre it at later showings, so it keeps its place.
+void TForm5::centreOnOwner() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    QPoint topLeft = centre - QPoint(width() / 2, height() / 2);
+    if (area.isValid()) {
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    }
+    move(topLeft);
 }

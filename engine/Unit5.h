@@ -24,6 +24,10 @@ public:
     // Selects "Обычный", "4" and "3".
     void ApplyDisplayDefaults();
 
+    // The first showing centres the window on its owner; later ones keep
+    // the place it had.
+    void setVisible(bool visible) override;
+
     // The area inside the window's 4-pixel margin, where the controls sit.
     QWidget* clientArea() const { return client_; }
 
@@ -40,8 +44,11 @@ public slots:
     void Button3Click();  // "Закрыть"
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void centreOnOwner();
+
+    bool placed_ = false;
     QWidget* client_;
 };

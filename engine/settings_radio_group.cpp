@@ -1,6 +1,7 @@
 #include "engine/settings_radio_group.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace mernix {
 
 SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList& items,
-                                       int columns, QWidget* parent)
+                                       int columns, const QRect& place, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), columns_(std::max(1, columns)) {
     setAccessibleName(caption);
     for (int i = 0; i < items.size(); ++i) {
@@ -16,6 +17,8 @@ SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList
         button->setAccessibleName(items[i]);
         buttons_->addButton(button, i);
     }
+    // Placed now: a hidden widget hears of its size only when first shown.
+    setGeometry(place);
     arrangeItems();
 }
 
@@ -49,21 +52,26 @@ void SettingsRadioGroup::resizeEvent(QResizeEvent* event) {
     arrangeItems();
 }
 
-// The area under the caption is cut into equal cells, one per item, the
+void SettingsRadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) arrangeItems();
+}
+
+// The area inside the frame is cut into equal cells, one per item, the
 // leftover pixels shared out above the first row.
 void SettingsRadioGroup::arrangeItems() {
     const int total = count();
     if (total == 0) return;
     const int perColumn = (total + columns_ - 1) / columns_;
-    const int captionHeight = QFontMetrics(font()).height();
-    const int cellWidth = (width() - 10) / columns_;
-    const int usable = height() - captionHeight - 5;
-    const int cellHeight = std::max(1, usable / perColumn);
-    const int top = captionHeight + 1 + (usable % perColumn) / 2;
+    const QRect area = contentsRect();
+    const int left = area.left() + 6;
+    const int cellWidth = (area.right() + 1 - left) / columns_;
+    const int cellHeight = std::max(1, area.height() / perColumn);
+    const int top = area.top() + (area.height() % perColumn) / 2;
     for (int i = 0; i < total; ++i) {
         const int column = i / perColumn;
         const int row = i % perColumn;
-        item(i)->setGeometry(8 + column * cellWidth, top + row * cellHeight, cellWidth, cellHeight);
+        item(i)->setGeometry(left + column * cellWidth, top + row * cellHeight, cellWidth, cellHeight);
     }
 }
 

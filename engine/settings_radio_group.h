@@ -14,7 +14,7 @@ class SettingsRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     SettingsRadioGroup(const QString& caption, const QStringList& items, int columns,
-                       QWidget* parent = nullptr);
+                       const QRect& place, QWidget* parent);
 
     // The selected item, -1 when none is selected.
     int itemIndex() const;
@@ -26,6 +26,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void arrangeItems();
