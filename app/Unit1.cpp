@@ -1,0 +1,263 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/application_title.h"
+#include "app/form_body.h"
+#include "app/main_window_texts.h"
+#include "app/message_port.h"
+#include "engine/Unit5.h"
+#include "export/save_dialog.h"
+
+using namespace mernix;
+
+namespace {
+
+// Selector grid: x and width of the six columns, y of the five rows.
+struct SelectorColumn {
+    int x;
+    int width;
+};
+constexpr SelectorColumn kSelectorColumns[] = {{8, 57}, {64, 80}, {144, 145}, {289, 113}, {402, 97}, {500, 73}};
+constexpr int kSelectorRowY[] = {2, 18, 34, 50, 66};
+constexpr int kSelectorHeight = 17;
+
+constexpr QSize kDesignedClientSize{646, 456};
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont windowFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+const QColor kNavy(0x00, 0x00, 0x80);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), body_(new FormBody(this)), grid_(body_),
+      SaveDialog1(std::make_unique<QtSaveDialog>(this, texts::kSaveFilterDescription, texts::kSaveFilterPattern)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    body_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(body_);
+
+    buildSelector();
+    buildButtonsAndHeadings();
+    buildMenu();
+    grid_.forEachSlot([this](Slot slot) {
+        if (auto* field = qobject_cast<ValueField*>(grid_.valueField(slot)))
+            field->setEnterHandler([this](ValueField& f) { EditEnter(f.slot()); });
+    });
+    showDesignedLayout();
+    ApplicationTitle::attach(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::attachWindows(QWidget* form3, QWidget* form4, QWidget* form2, TForm5* form5) {
+    form3_ = form3;
+    form4_ = form4;
+    form2_ = form2;
+    form5_ = form5;
+}
+
+void TForm1::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
+
+void TForm1::buildSelector() {
+    for (int n = 1; n <= kCategoryCount; ++n) {
+        const CategoryRecord& record = categoryRecord(n);
+        auto* button = new QRadioButton(fromUtf8(record.radioCaption), body_);
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(n));
+        const SelectorColumn& column = kSelectorColumns[record.selectorColumn - 1];
+        button->setGeometry(column.x, kSelectorRowY[record.selectorRow - 1], column.width, kSelectorHeight);
+        // Length is selected as designed, without a switch.
+        if (n == 1) button->setChecked(true);
+        // All 30 share one parent, so exactly one is selected; a click on
+        // the selected one changes nothing and runs no switch.
+        connect(button, &QRadioButton::toggled, this, [this, n](bool checked) {
+            if (checked) RadioButtonClick(n);
+        });
+        RadioButton[n - 1] = button;
+    }
+}
+
+void TForm1::buildButtonsAndHeadings() {
+    auto makeButton = [this](const char* name, const QString& caption, QRect place, bool navy) {
+        auto* button = new QPushButton(caption, body_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place);
+        if (navy) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, kNavy);
+            button->setPalette(palette);
+        }
+        return button;
+    };
+    Button2 = makeButton("Button2", QStringLiteral("Выход"), {576, 3, 65, 25}, true);
+    Button3 = makeButton("Button3", QStringLiteral("Сохранить"), {576, 30, 65, 25}, true);
+    Button1 = makeButton("Button1", QStringLiteral(">>"), {576, 57, 65, 25}, false);
+    Button6 = makeButton("Button6", QStringLiteral("<<"), {576, 57, 65, 25}, false);
+    Button4 = makeButton("Button4", QString(), {416, 120, 113, 25}, true);
+    Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+
+    auto makeLabel = [this](const char* name, const QString& text, QRect place) {
+        auto* label = new QLabel(text, body_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(place);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        return label;
+    };
+    Label1 = makeLabel("Label1", QStringLiteral("Устаревшие единицы измерения:"), {648, 48, 172, 13});
+    Label2 = makeLabel("Label2", QStringLiteral("Старорусская"), {704, 72, 71, 13});
+    Label3 = makeLabel("Label3", QStringLiteral("Староевропейская"), {904, 72, 96, 13});
+    Label4 = makeLabel("Label4", QStringLiteral("объём памяти запоминающих устройств:"), {416, 83, 211, 13});
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    N1 = bar->addMenu(QStringLiteral("&Файл"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = addItem(N1, "N2", QStringLiteral("&Сохранить"), &TForm1::N2Click);
+    N7 = addItem(N1, "N7", QStringLiteral("&Очистить"), &TForm1::N7Click);
+    N3 = addItem(N1, "N3", QStringLiteral("&Выход"), &TForm1::N3Click);
+    N4 = bar->addMenu(QStringLiteral("&Справка"));
+    N4->setObjectName(QStringLiteral("N4"));
+    N5 = addItem(N4, "N5", QStringLiteral("&Помощь"), &TForm1::N5Click);
+    N6 = addItem(N4, "N6", QStringLiteral("&О программе"), &TForm1::N6Click);
+    N8 = addItem(N4, "N8", QStringLiteral("О&б авторе"), &TForm1::N8Click);
+    N9 = addItem(N4, "N9", QStringLiteral("&Версия"), &TForm1::N9Click);
+    N10 = bar->addAction(QStringLiteral("&Настроить"));
+    N10->setObjectName(QStringLiteral("N10"));
+    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+}
+
+// The length layout as the window is designed: the state the length switch
+// produces, but with the start-up title and size and three older name texts.
+void TForm1::showDesignedLayout() {
+    const CategoryRecord& length = categoryRecord(1);
+    setWindowTitle(fromUtf8(length.windowCaption));
+    layOutCategory(length);
+    grid_.nameField(C1(12))->setText(QStringLiteral("Астр. един."));
+    grid_.nameField(H1(3))->setText(QStringLiteral("Маховая сажень"));
+    grid_.nameField(H1(5))->setText(QStringLiteral("Косая сажень"));
+    setClientSize(kDesignedClientSize.width(), kDesignedClientSize.height());
+}
+
+QSize TForm1::clientSize() const { return body_->size(); }
+
+void TForm1::setClientSize(int width, int height) {
+    body_->setFixedSize(width, height);
+    const int menuHeight = menuBar()->heightForWidth(width);
+    setFixedSize(width, height + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+}
+
+void TForm1::recentreOnDesktop() {
+    const QScreen* desktop = screen();
+    if (desktop == nullptr) return;
+    const QRect area = desktop->geometry();
+    // The outer size: the new client size plus the frame the window has.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize outer = size() + frame;
+    const int x = std::max(0, (area.width() - outer.width()) / 2);
+    const int y = std::max(0, (area.height() - outer.height()) / 2);
+    move(area.x() + x, area.y() + y);
+}
+
+void TForm1::centreOnDesktop() { recentreOnDesktop(); }
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+        activatedOnce_ = true;
+        FormActivate();
+    }
+    return handled;
+}
+
+void TForm1::FormActivate() {
+    if (form5_) form5_->ApplyDisplayDefaults();
+}
+
+// ---- Value entry ----
+
+void TForm1::EditEnter(Slot slot) {
+    // Before the settings window exists the defaults stand in for it.
+    const DisplayChoice choice = form5_ ? form5_->displayChoice() : kDefaultDisplayChoice;
+    const std::string text = grid_.valueField(slot)->text().toStdString();
+    const std::string groupSeparator = QLocale::system().groupSeparator().toStdString();
+    conversion_.enter(CategoryNumber, slot, text, *this, choice, groupSeparator);
+}
+
+void TForm1::ClearAllValues() { grid_.clearUsedValues(); }
+
+void TForm1::setValueText(Slot slot, std::string_view text) { grid_.valueField(slot)->setText(fromUtf8(text)); }
+
+// ---- Commands ----
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::Button4Click() {
+    QWidget* window = CategoryNumber == 11 ? form3_ : CategoryNumber == 17 ? form2_ : nullptr;
+    if (window == nullptr) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::Button5Click() {
+    if (form4_ == nullptr) return;
+    form4_->show();
+    form4_->raise();
+    form4_->activateWindow();
+}
+
+void TForm1::N5Click() { messagePort().showMessage(this, texts::kHelpCaption, texts::kHelpText, MessageIcon::Question); }
+
+void TForm1::N6Click() {
+    messagePort().showMessage(this, texts::kAboutCaption, texts::kAboutText, MessageIcon::Information);
+}
+
+void TForm1::N7Click() { ClearAllValues(); }
+
+void TForm1::N8Click() {
+    messagePort().showMessage(this, texts::kAuthorCaption, texts::kAuthorText, MessageIcon::Information);
+}
+
+void TForm1::N9Click() {
+    messagePort().showMessage(this, texts::kVersionCaption, texts::kVersionText, MessageIcon::Information);
+}
+
+void TForm1::N10Click() {
+    if (form5_) form5_->exec();
+}

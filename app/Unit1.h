@@ -1,0 +1,137 @@
+// TForm1, the main window: the category selector, the slot grid, the
+// command buttons, the headings, the main menu and its message boxes. The
+// category switch, the historic panel and saving are parts of this class,
+// each in a source file of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/slot_grid.h"
+#include "catalogue/catalogue.h"
+#include "engine/conversion.h"
+#include "export/save_table.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class TForm5;
+
+namespace mernix {
+class FormBody;
+class SaveDialogPort;
+}  // namespace mernix
+
+class TForm1 : public QMainWindow, private mernix::ValueFields {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows created after this one: angular speed, data transfer
+    // rate, angular acceleration and the display settings.
+    void attachWindows(QWidget* form3, QWidget* form4, QWidget* form2, TForm5* form5);
+    // Replaces the save dialog (tests answer it themselves).
+    void setSaveDialog(std::unique_ptr<mernix::SaveDialogPort> dialog);
+
+    // The current category, 1..30; written only by the category switch.
+    std::uint8_t CategoryNumber = 1;
+
+    // Client area: below the menu bar.
+    QSize clientSize() const;
+    // Places the window in the middle of the desktop (at start-up).
+    void centreOnDesktop();
+    bool historicPanelOpen() const;
+    const mernix::SlotGrid& grid() const { return grid_; }
+    const mernix::Conversion& conversion() const { return conversion_; }
+    // The hidden save table: columns 1..3, rows 1..13 of the main columns.
+    const mernix::SaveTable& tabl() const { return tabl_; }
+    // The lines written after the table's 39: rows 14 and 15 of the
+    // category, and the historic units while the panel is open.
+    const std::vector<std::string>& extraSaveLines() const { return extraSaveLines_; }
+
+    // Category switch.
+    void RadioButtonClick(int number);
+    void ShowAllValueFields();
+    void HideAllValueFields();
+    // Historic panel.
+    void Button1Click();
+    void Button6Click();
+    void CollapseHistoricPanel();
+    // Commands.
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void N2Click();
+    void N3Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void N10Click();
+    void FormActivate();
+    // Enter in the value field of a slot (the key handlers' conversion).
+    void EditEnter(mernix::Slot slot);
+    // Empties the 63 value fields that categories use.
+    void ClearAllValues() override;
+    void FillSaveTable();
+
+    std::array<QRadioButton*, mernix::kCategoryCount> RadioButton{};  // RadioButton[n - 1]
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QMenu* N1;
+    QMenu* N4;
+    QAction* N2;
+    QAction* N3;
+    QAction* N5;
+    QAction* N6;
+    QAction* N7;
+    QAction* N8;
+    QAction* N9;
+    QAction* N10;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void setValueText(mernix::Slot slot, std::string_view text) override;
+
+    void buildSelector();
+    void buildButtonsAndHeadings();
+    void buildMenu();
+    void showDesignedLayout();
+    void layOutCategory(const mernix::CategoryRecord& record);
+    void writeNameFields(const mernix::CategoryRecord& record);
+    void setClientSize(int width, int height);
+    void recentreOnDesktop();
+    void saveTo(const QString& nameFromDialog);
+    mernix::SaveTable fileTable() const;
+
+    mernix::FormBody* body_;
+    mernix::SlotGrid grid_;
+    mernix::Conversion conversion_;
+    mernix::SaveTable tabl_{4, 14};
+    std::vector<std::string> extraSaveLines_;
+    std::unique_ptr<mernix::SaveDialogPort> SaveDialog1;
+    QWidget* form3_ = nullptr;
+    QWidget* form4_ = nullptr;
+    QWidget* form2_ = nullptr;
+    TForm5* form5_ = nullptr;
+    bool activatedOnce_ = false;
+};

@@ -1,0 +1,88 @@
+// The category switch of the main window: captions, shown value fields,
+// extras, client size and name texts of the selected category.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Unit1.h"
+#include "app/application_title.h"
+
+using namespace mernix;
+
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+constexpr Column kMainColumns[] = {Column::C1, Column::C2, Column::C3};
+
+// Rows 14 and 15 lie inside the client area from this height on.
+constexpr int kHeightReachingRow14 = 435;
+
+}  // namespace
+
+void TForm1::RadioButtonClick(int number) {
+    if (!RadioButton[number - 1]->isChecked()) return;
+    const CategoryRecord& record = categoryRecord(number);
+    setWindowTitle(fromUtf8(record.windowCaption));
+    ApplicationTitle::set(fromUtf8(record.applicationTitle));
+    CategoryNumber = static_cast<std::uint8_t>(number);
+    layOutCategory(record);
+    setClientSize(kClientWidth, record.clientHeight);
+    ClearAllValues();
+}
+
+void TForm1::ShowAllValueFields() {
+    for (Column column : kMainColumns)
+        for (int row = 1; row <= kMainRows; ++row) grid_.valueField({column, static_cast<std::uint8_t>(row)})->show();
+    Label4->hide();
+    Button1->hide();
+    Button6->hide();
+}
+
+void TForm1::HideAllValueFields() {
+    for (Column column : kMainColumns)
+        for (int row = 1; row <= kMainRows; ++row) grid_.valueField({column, static_cast<std::uint8_t>(row)})->hide();
+    Label4->hide();
+    Button1->hide();
+    Button6->hide();
+}
+
+// Steps 2, 3, 4 and 6 of the switch: what the category shows.
+void TForm1::layOutCategory(const CategoryRecord& record) {
+    const int n = record.number;
+    if (record.layoutStart == LayoutStart::Shown)
+        ShowAllValueFields();
+    else
+        HideAllValueFields();
+    for (Column column : kMainColumns) {
+        for (int row = 1; row <= kMainRows; ++row) {
+            const Slot slot{column, static_cast<std::uint8_t>(row)};
+            grid_.valueField(slot)->setVisible(unitAt(n, slot) != nullptr);
+        }
+    }
+
+    Button1->setVisible(record.historicPanel.present());
+    Label4->setVisible(record.showsLabel4);
+    Button4->setText(fromUtf8(record.button4Caption));
+    Button4->setVisible(!record.button4Caption.empty());
+    Button5->setText(fromUtf8(record.button5Caption));
+    Button5->setVisible(!record.button5Caption.empty());
+
+    writeNameFields(record);
+}
+
+void TForm1::writeNameFields(const CategoryRecord& record) {
+    const int n = record.number;
+    const bool rows14And15InView = record.clientHeight >= kHeightReachingRow14;
+    grid_.forEachSlot([&](Slot slot) {
+        const bool holdsUnit = unitAt(n, slot) != nullptr;
+        const bool main = isMainColumn(slot.column);
+        // Rows 1 to 13 are always written (the save reads them); rows 14
+        // and 15 when in view; the historic columns for a panel category.
+        const bool write = holdsUnit || (main && (slot.row <= 13 || rows14And15InView)) ||
+                           (slot.column == Column::H1 && record.historicPanel.present());
+        if (write) grid_.nameField(slot)->setText(fromUtf8(nameFieldText(n, slot)));
+        // A screen reader names a value field by its unit.
+        if (SlotGrid::hasKeyHandler(slot)) grid_.valueField(slot)->setAccessibleName(fromUtf8(nameFieldText(n, slot)));
+    });
+}

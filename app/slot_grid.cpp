@@ -1,0 +1,67 @@
+#include "app/slot_grid.h"
+
+#include <QPalette>
+
+namespace mernix {
+
+namespace {
+
+struct ColumnPlace {
+    int valueX;
+    int nameX;
+    int nameWidth;
+};
+
+// C1, C2, C3, H1, H2.
+constexpr ColumnPlace kColumnPlaces[] = {
+    {8, 112, 95}, {208, 312, 100}, {416, 520, 130}, {656, 760, 90}, {856, 960, 114},
+};
+
+const ColumnPlace& placeOf(Column c) { return kColumnPlaces[static_cast<int>(c)]; }
+
+QString editName(int number) { return QStringLiteral("Edit%1").arg(number); }
+
+}  // namespace
+
+int slotRowY(int row) { return 96 + 24 * (row - 1); }
+int valueFieldX(Column column) { return placeOf(column).valueX; }
+int nameFieldX(Column column) { return placeOf(column).nameX; }
+int nameFieldWidth(Column column) { return placeOf(column).nameWidth; }
+
+bool SlotGrid::hasKeyHandler(Slot slot) { return !(slot.column == Column::H2 && slot.row > 4); }
+
+SlotGrid::SlotGrid(QWidget* parent) {
+    QPalette valuePalette = parent->palette();
+    valuePalette.setColor(QPalette::Base, Qt::white);
+    valuePalette.setColor(QPalette::Text, Qt::black);
+    // A name field reads as a label: no border, the window's colour.
+    QPalette namePalette = parent->palette();
+    namePalette.setColor(QPalette::Base, namePalette.color(QPalette::Window));
+    namePalette.setColor(QPalette::Text, Qt::black);
+
+    forEachSlot([&](Slot slot) {
+        const int y = slotRowY(slot.row);
+        QLineEdit* value = hasKeyHandler(slot) ? new ValueField(slot, parent) : new QLineEdit(parent);
+        value->setObjectName(editName(valueFieldNumber(slot)));
+        value->setGeometry(valueFieldX(slot.column), y, kValueFieldWidth, kFieldHeight);
+        value->setPalette(valuePalette);
+        value->hide();
+        values_[slotIndex(slot)] = value;
+
+        auto* name = new QLineEdit(parent);
+        name->setObjectName(editName(nameFieldNumber(slot)));
+        name->setGeometry(nameFieldX(slot.column), y, nameFieldWidth(slot.column), kFieldHeight);
+        name->setReadOnly(true);
+        name->setFrame(false);
+        name->setPalette(namePalette);
+        names_[slotIndex(slot)] = name;
+    });
+}
+
+void SlotGrid::clearUsedValues() {
+    forEachSlot([&](Slot slot) {
+        if (hasKeyHandler(slot)) valueField(slot)->clear();
+    });
+}
+
+}  // namespace mernix
