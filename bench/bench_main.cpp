@@ -1,0 +1,76 @@
+// Runs the benchmarks with repetitions in random interleaving (so that a
+// neighbour's load falls on both sides of a comparison alike) and ends with
+// the ratios that docs/performance.md reports, taken from the medians of
+// this one run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MedianKeeper : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medianNs;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medianNs[name] = run.GetAdjustedRealTime() * factorToNs(run.time_unit);
+            else if (run.run_type == Run::RT_Iteration && !medianNs.contains(name))
+                medianNs[name] = run.GetAdjustedRealTime() * factorToNs(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    static double factorToNs(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kNanosecond: return 1;
+            case benchmark::kMicrosecond: return 1e3;
+            case benchmark::kMillisecond: return 1e6;
+            case benchmark::kSecond: return 1e9;
+        }
+        return 1;
+    }
+};
+
+void printRatio(const MedianKeeper& k, const char* ours, const char* baseline, const char* what) {
+    const auto a = k.medianNs.find(ours);
+    const auto b = k.medianNs.find(baseline);
+    if (a == k.medianNs.end() || b == k.medianNs.end()) return;
+    std::printf("%-58s %6.2fx faster (%.1f ns against %.1f ns)\n", what, b->second / a->second, a->second,
+                b->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args{argv[0]};
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.push_back(repetitions);
+    args.push_back(interleave);
+    args.push_back(aggregates);
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);  // later flags win
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+
+    MedianKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nMedians of this run:\n");
+    printRatio(reporter, "BM_FloatToStrF_General15", "BM_Snprintf_15Lg",
+               "FloatToStrF (general, 15 digits) vs snprintf(\"%.15Lg\")");
+    printRatio(reporter, "BM_FloatToStrF_Default", "BM_Snprintf_15Lg",
+               "FloatToStrF (general, 5 digits) vs snprintf(\"%.15Lg\")");
+    if (const auto c = reporter.medianNs.find("BM_LengthConversion"); c != reporter.medianNs.end())
+        std::printf("%-58s %8.2f us\n", "One length conversion (parse, 60 formulas, 60 texts)", c->second / 1e3);
+    return 0;
+}

@@ -1,0 +1,55 @@
+// One length conversion as Enter runs it: parse, the to-base formula, 60
+// from-base formulas and 60 texts handed to the value fields.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+
+#include "catalogue/catalogue.h"
+#include "engine/conversion.h"
+
+namespace {
+
+// Value fields that keep the texts, as a window or mernix-cli does.
+class KeptTexts final : public mernix::ValueFields {
+public:
+    void ClearAllValues() override { length_.fill(0); }
+    void setValueText(mernix::Slot slot, std::string_view text) override {
+        const int i = mernix::slotIndex(slot);
+        std::memcpy(text_[i].data(), text.data(), text.size());
+        length_[i] = text.size();
+    }
+
+private:
+    std::array<std::array<char, mernix::kMaxFloatTextBytes>, mernix::kSlotCount> text_{};
+    std::array<std::size_t, mernix::kSlotCount> length_{};
+};
+
+struct Request {
+    mernix::Slot slot;
+    const char* text;
+};
+
+// Different slots and magnitudes, so that no single path is measured.
+constexpr Request kRequests[] = {
+    {mernix::C1(1), "1"},          {mernix::C1(4), "42,195"},    {mernix::C3(7), "26,2"},
+    {mernix::H1(2), "1,5e3"},      {mernix::C2(5), "632,8"},     {mernix::C1(13), "0,0001"},
+    {mernix::C3(13), "-17,25"},    {mernix::H2(2), "3"},
+};
+
+void BM_LengthConversion(benchmark::State& state) {
+    const mernix::DisplayChoice choice = mernix::kDefaultDisplayChoice;
+    mernix::Conversion conversion;
+    KeptTexts fields;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Request& r = kRequests[i];
+        conversion.enter(1, r.slot, r.text, fields, choice);
+        benchmark::DoNotOptimize(conversion.BaseValue);
+        i = (i + 1) % std::size(kRequests);
+    }
+    state.SetItemsProcessed(state.iterations() * 60);  // texts printed
+}
+BENCHMARK(BM_LengthConversion);
+
+}  // namespace
