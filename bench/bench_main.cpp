@@ -11,17 +11,24 @@
 
 namespace {
 
+struct Median {
+    double wallNs;
+    double cpuNs;  // the thread's own time: what a neighbour's load distorts least
+};
+
 class MedianKeeper : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> medianNs;
+    std::map<std::string, Median> medians;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string name = run.run_name.function_name;
+            const Median m{run.GetAdjustedRealTime() * factorToNs(run.time_unit),
+                           run.GetAdjustedCPUTime() * factorToNs(run.time_unit)};
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medianNs[name] = run.GetAdjustedRealTime() * factorToNs(run.time_unit);
-            else if (run.run_type == Run::RT_Iteration && !medianNs.contains(name))
-                medianNs[name] = run.GetAdjustedRealTime() * factorToNs(run.time_unit);
+                medians[name] = m;
+            else if (run.run_type == Run::RT_Iteration && !medians.contains(name))
+                medians[name] = m;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -39,11 +46,12 @@ private:
 };
 
 void printRatio(const MedianKeeper& k, const char* ours, const char* baseline, const char* what) {
-    const auto a = k.medianNs.find(ours);
-    const auto b = k.medianNs.find(baseline);
-    if (a == k.medianNs.end() || b == k.medianNs.end()) return;
-    std::printf("%-58s %6.2fx faster (%.1f ns against %.1f ns)\n", what, b->second / a->second, a->second,
-                b->second);
+    const auto a = k.medians.find(ours);
+    const auto b = k.medians.find(baseline);
+    if (a == k.medians.end() || b == k.medians.end()) return;
+    std::printf("%s\n  cpu  %6.2fx faster (%.1f ns against %.1f ns)\n  wall %6.2fx faster (%.1f ns against %.1f ns)\n",
+                what, b->second.cpuNs / a->second.cpuNs, a->second.cpuNs, b->second.cpuNs,
+                b->second.wallNs / a->second.wallNs, a->second.wallNs, b->second.wallNs);
 }
 
 }  // namespace
@@ -70,7 +78,8 @@ int main(int argc, char** argv) {
                "FloatToStrF (general, 15 digits) vs snprintf(\"%.15Lg\")");
     printRatio(reporter, "BM_FloatToStrF_Default", "BM_Snprintf_15Lg",
                "FloatToStrF (general, 5 digits) vs snprintf(\"%.15Lg\")");
-    if (const auto c = reporter.medianNs.find("BM_LengthConversion"); c != reporter.medianNs.end())
-        std::printf("%-58s %8.2f us\n", "One length conversion (parse, 60 formulas, 60 texts)", c->second / 1e3);
+    if (const auto c = reporter.medians.find("BM_LengthConversion"); c != reporter.medians.end())
+        std::printf("One length conversion (parse, 60 formulas, 60 texts)\n  cpu  %.2f us\n  wall %.2f us\n",
+                    c->second.cpuNs / 1e3, c->second.wallNs / 1e3);
     return 0;
 }

@@ -40,21 +40,72 @@ long double scaleTo18(long double a, int E) {
     return a * powerOfTen(k);
 }
 
+// The sign, biased exponent and significand of an extended value, read
+// from its encoding (cheaper than signbit and frexpl on the x87).
+struct ExtendedParts {
+    bool negative;
+    int biasedExponent;
+    std::uint64_t significand;
+};
+
+ExtendedParts partsOf(long double v) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &v, sizeof bytes);
+    ExtendedParts parts{};
+    std::memcpy(&parts.significand, bytes, 8);
+    parts.biasedExponent = (static_cast<int>(bytes[9] & 0x7F) << 8) | bytes[8];
+    parts.negative = (bytes[9] & 0x80) != 0;
+    return parts;
+}
+
+// A guess of the decimal exponent E (10^(E−1) ≤ a < 10^E) of a positive
+// a ≥ LDBL_MIN: a = 1.f × 2^(e − 16383), and log2(1.f) ≈ f + 0.043
+// (within 0.043), so the guess is off by at most one and only close to a
+// power of ten.
+int decimalExponentGuess(const ExtendedParts& parts) {
+    // A pseudo-denormal (exponent field 0, integer bit set) has the scale
+    // of exponent 1.
+    const int biased = parts.biasedExponent == 0 ? 1 : parts.biasedExponent;
+    // In fixed point with 20 fraction bits: log2(a) ≈ e − 16383 + f + 0.043,
+    // times log10(2) ≈ 315653 / 2^20; the arithmetic shift floors.
+    const std::int64_t log2a = (static_cast<std::int64_t>(biased - 16383) << 20) +
+                               static_cast<std::int64_t>((parts.significand << 1) >> 44) + 45089;
+    return static_cast<int>((log2a * 315653) >> 40) + 1;
+}
+
+// p rounded to the nearest integer, ties to even: one x87 store in the
+// default rounding mode, as rintl followed by a conversion; p < 2^63.
+inline std::int64_t roundToInteger(long double p) {
+    std::int64_t r;
+    __asm__("fistpll %0" : "=m"(r) : "t"(p) : "st");
+    return r;
+}
+
+// The nine decimal digits of v < 10^9, leading zeros included.
+void writeNineDigits(std::uint32_t v, std::uint8_t* out) {
+    for (int i = 7; i >= 1; i -= 2) {
+        const std::uint32_t pair = v % 100;
+        v /= 100;
+        out[i] = static_cast<std::uint8_t>(pair / 10);
+        out[i + 1] = static_cast<std::uint8_t>(pair % 10);
+    }
+    out[0] = static_cast<std::uint8_t>(v);
+}
+
 }  // namespace
 
 DecimalDigits decimalDigits18(long double value) {
     DecimalDigits r{};
     const long double a = fabsl(value);
     if (!(a >= LDBL_MIN)) return r;  // zero and values below the normal range
-    r.negative = std::signbit(value);
+    const ExtendedParts parts = partsOf(value);
+    r.negative = parts.negative;
 
-    // First guess of E from the binary exponent, then settle it on the
-    // product: a right E puts |a| × 10^(18 − E) into [10^17, 10^18). Within
-    // one unit of either edge the product cannot tell, and the exact
-    // comparison with the power of ten decides.
-    int e2 = 0;
-    frexpl(a, &e2);
-    int E = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521)) + 1;
+    // First guess of E from the binary exponent and the leading significand
+    // bits, then settle it on the product: a right E puts |a| × 10^(18 − E)
+    // into [10^17, 10^18). Within one unit of either edge the product cannot
+    // tell, and the exact comparison with the power of ten decides.
+    int E = decimalExponentGuess(parts);
     long double p = 0;
     for (;;) {
         p = scaleTo18(a, E);
@@ -70,15 +121,15 @@ DecimalDigits decimalDigits18(long double value) {
             break;
         }
     }
-    std::uint64_t u = static_cast<std::uint64_t>(rintl(p));
+    std::uint64_t u = static_cast<std::uint64_t>(roundToInteger(p));  // p < 10^18 + 1
     if (u >= kTen18) {
         u = kTen17;
         ++E;
     }
-    for (int i = 17; i >= 0; --i) {
-        r.digit[i] = static_cast<std::uint8_t>(u % 10);
-        u /= 10;
-    }
+    // Two halves of nine digits each, taken two digits at a time in 32-bit
+    // arithmetic: a chain of 18 64-bit divisions was most of the time here.
+    writeNineDigits(static_cast<std::uint32_t>(u / 1000000000u), r.digit);
+    writeNineDigits(static_cast<std::uint32_t>(u % 1000000000u), r.digit + 9);
     r.count = 18;
     r.exponent = E;
     return r;

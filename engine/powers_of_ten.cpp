@@ -19,13 +19,12 @@ constexpr int kTableSize = kMaxDecimalPower - kMinDecimalPower + 1;
 
 struct PowerTable {
     long double value[kTableSize];
-    bool ready[kTableSize] = {};
+    bool ready[kTableSize];
 };
 
-PowerTable& table() {
-    static PowerTable t;
-    return t;
-}
+// Zero-initialised at load time: no guard to check on every look-up, which
+// the digit generation makes once or twice per printed value.
+PowerTable powerTable;
 
 locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -102,7 +101,7 @@ struct Big {
 
 long double powerOfTen(int k) {
     if (k < kMinDecimalPower || k > kMaxDecimalPower) throw std::out_of_range("power of ten out of range");
-    PowerTable& t = table();
+    PowerTable& t = powerTable;
     const int i = k - kMinDecimalPower;
     if (!t.ready[i]) {
         t.value[i] = computePower(k);
