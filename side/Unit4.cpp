@@ -1,6 +1,8 @@
 #include "side/Unit4.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,15 +13,22 @@ TForm4::TForm4(QWidget* parent)
     const QString units[8] = {QStringLiteral("бит/с"), QStringLiteral("Кбит/с"), QStringLiteral("Мбит/с"),
                               QStringLiteral("Гбит/с"), QStringLiteral("Б/с"),    QStringLiteral("КБ/с"),
                               QStringLiteral("МБ/с"),   QStringLiteral("ГБ/с")};
+    const QFont valueFont = fittingFont(font, kTypicalLongNumber, textRoom(121, true), false);
     for (int i = 0; i < 8; ++i) {
         const int top = 8 + 32 * i;
         addRow(QStringLiteral("Edit%1").arg(i + 1), QRect(8, top, 121, 21), QStringLiteral("Edit%1").arg(i + 9),
-               QRect(144, top, 121, 21), units[i], font);
+               QRect(144, top, 121, 21), units[i], valueFont, font);
     }
     auto* label = new QLabel(QStringLiteral("Для справки: 1 Байт(Б)= 8 бит"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(48, 256, 153, 13);
-    label->setFont(font);
+    // Centred where it was designed (48, 256, 153 × 13), as wide as its text
+    // needs within the window.
+    const QString note = label->text();
+    const QFont labelFont = fittingFont(font, note, width() - 16);
+    const int labelWidth = std::max(153, QFontMetrics(labelFont).horizontalAdvance(note) + 2);
+    label->setGeometry(48 + 153 / 2 - labelWidth / 2, 256, labelWidth, 13);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(labelFont);
     QPalette navy = label->palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     label->setPalette(navy);

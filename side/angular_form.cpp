@@ -7,11 +7,14 @@ namespace mernix {
 
 AngularForm::AngularForm(QWidget* parent, const Look& look)
     : SideForm(parent, look.objectName, look.caption, look.clientSize, SaveTable(2, 5), ConvertAngular) {
-    const QFont fieldFont = pixelFont(16);
+    const QFont valueFont = fittingFont(pixelFont(16), kTypicalLongNumber, textRoom(121, true), false);
+    // One font for the four names, so that they stay alike.
+    QFont nameFont = pixelFont(16);
+    for (int i = 0; i < 4; ++i) nameFont = fittingFont(nameFont, look.unitNames[i], textRoom(look.nameWidths[i], false));
     const int rowTops[4] = {8, 40, 72, 104};
     for (int i = 0; i < 4; ++i) {
         addRow(QStringLiteral("Edit%1").arg(i + 1), QRect(8, rowTops[i], 121, 28), QStringLiteral("Edit%1").arg(i + 5),
-               QRect(144, rowTops[i], look.nameWidths[i], 21), look.unitNames[i], fieldFont);
+               QRect(144, rowTops[i], look.nameWidths[i], 21), look.unitNames[i], valueFont, nameFont);
     }
     const QFont buttonFont = pixelFont(13);
     QPushButton* save = addButton(QStringLiteral("Button2"), QStringLiteral("Сохранить"), QRect(8, 144, 121, 25), buttonFont);

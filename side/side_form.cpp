@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -23,6 +24,22 @@ const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 }  // namespace
+
+QFont SideForm::fittingFont(QFont font, const QString& text, int width, bool mayShrink) {
+    // The designed widths were made for a narrower font than most Linux
+    // desktops have: narrow the letters first, then make them smaller. The
+    // font never gets wider than it came in, so it can be fitted to several
+    // texts one after another.
+    const auto fits = [&](const QFont& candidate) { return QFontMetrics(candidate).horizontalAdvance(text) <= width; };
+    const int given = font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch();
+    for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+        if (stretch > given) continue;
+        font.setStretch(stretch);
+        if (fits(font)) return font;
+    }
+    while (mayShrink && font.pixelSize() > 8 && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
 
 SideForm::SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize,
                    SaveTable table, Converter converter)
@@ -54,11 +71,11 @@ QFont SideForm::pixelFont(int pixelSize) {
 }
 
 void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
-                      const QString& unitName, const QFont& font) {
+                      const QString& unitName, const QFont& valueFont, const QFont& nameFont) {
     auto* value = new QLineEdit(this);
     value->setObjectName(valueName);
     value->setGeometry(valuePlace);
-    value->setFont(font);
+    value->setFont(valueFont);
     QPalette valuePalette = value->palette();
     valuePalette.setColor(QPalette::Text, kNavy);
     value->setPalette(valuePalette);
@@ -67,7 +84,7 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     auto* name = new QLineEdit(unitName, this);
     name->setObjectName(nameName);
     name->setGeometry(namePlace);
-    name->setFont(font);
+    name->setFont(nameFont);
     name->setReadOnly(true);
     name->setFrame(false);
     QPalette namePalette = name->palette();
@@ -118,7 +135,10 @@ void SideForm::EditKeyPress(int row, QChar& key) {
 void SideForm::Convert(int row) {
     const long double x = StrToFloat(valueField(row)->text().toStdString());
     converter_(row, x, [this](int target, long double value) {
-        valueField(target)->setText(QString::fromStdString(FloatToStr(value)));
+        QLineEdit* field = valueField(target);
+        field->setText(QString::fromStdString(FloatToStr(value)));
+        // Show the start of a number too long for the field, not its end.
+        field->setCursorPosition(0);
     });
 }
 

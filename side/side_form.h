@@ -57,11 +57,18 @@ protected:
 
     // Adds the next row: its value field and name field at their places.
     void addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
-                const QString& unitName, const QFont& font);
+                const QString& unitName, const QFont& valueFont, const QFont& nameFont);
     QPushButton* addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font);
 
     // The system sans-serif font at a pixel size.
     static QFont pixelFont(int pixelSize);
+    // font, narrowed (and, if mayShrink, made smaller) as far as text needs
+    // to fit width; never wider than it was.
+    static QFont fittingFont(QFont font, const QString& text, int width, bool mayShrink = true);
+    // Room for text in a line edit of a width: its margins taken off.
+    static constexpr int textRoom(int fieldWidth, bool framed) { return fieldWidth - (framed ? 8 : 5); }
+    // A long printed number, to narrow the value fields' font by.
+    static inline const QString kTypicalLongNumber = QStringLiteral("9,5367431640625E-7");
 
     SaveTable tabl;
 

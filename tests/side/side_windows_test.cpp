@@ -92,6 +92,8 @@ TEST_F(SideWindows, EnterPrintsTheOtherRowsAndKeepsTheTypedText) {
     EXPECT_EQ(text(form.valueField(2)), "0,159154943071114");
     EXPECT_EQ(text(form.valueField(3)), "57,295779505601");
     EXPECT_EQ(text(form.valueField(4)), "63,6619773095026");
+    // A number longer than its field shows its first digits.
+    EXPECT_EQ(form.valueField(2)->cursorPosition(), 0);
 
     TForm4 rate;
     rate.valueField(2)->setText("1");
@@ -364,6 +366,28 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
     EXPECT_EQ(label->text(), "Для справки: 1 Байт(Б)= 8 бит");
     EXPECT_EQ(rate.findChild<QPushButton*>("Button1")->text(), "Сохранить");
     EXPECT_EQ(rate.findChild<QPushButton*>("Button2")->text(), "Выход");
+}
+
+TEST_F(SideWindows, EveryFixedTextFitsItsPlace) {
+    TForm3 angular;
+    TForm2 acceleration;
+    TForm4 rate;
+    for (SideForm* form : {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration),
+                           static_cast<SideForm*>(&rate)}) {
+        for (int row = 1; row <= form->rowCount(); ++row) {
+            const QLineEdit* name = form->nameField(row);
+            EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width() - 4)
+                << form->objectName().toStdString() << " row " << row;
+            // Names of one window share one font.
+            EXPECT_EQ(name->font(), form->nameField(1)->font());
+        }
+        for (const auto* button : form->findChildren<QPushButton*>())
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
+    }
+    const auto* label = rate.findChild<QLabel*>("Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_TRUE(rate.rect().contains(label->geometry()));
 }
 
 TEST_F(SideWindows, TabOrderFollowsTheDesign) {
