@@ -1,6 +1,6 @@
 #include "engine/Unit5.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -146,11 +146,13 @@ void TForm5::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-// The first showing centres the window on its owner (on the screen when it
-// has none), kept inside the screen; moving it also tells QDialog not to
+// The first showing centres the window on its owner: its parent, else the
+// window active at that moment (the main window, whose menu opens it), else
+// the screen; kept inside the screen. Moving it also tells QDialog not to
 // re-centre it at later showings, so it keeps its place.
 void TForm5::centreOnOwner() {
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (owner == this) owner = nullptr;
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     const QPoint centre = owner ? owner->frameGeometry().center() : area.center();

@@ -326,6 +326,18 @@ TEST_F(SettingsWindow, CentredOnItsOwnerTheFirstTimeThenKeepsItsPlace) {
     EXPECT_EQ(owned.pos(), firstPlace);
 }
 
+// Made without a parent, as at start-up: centred on the window that is active
+// when it opens.
+TEST_F(SettingsWindow, WithoutParentCentredOnTheActiveWindow) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 80, 640, 420);
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    form.show();
+    EXPECT_LE((form.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
+}
+
 // The values the main window prints after a choice made in the window.
 class Fields : public ValueFields {
 public:
