@@ -44,6 +44,8 @@ public:
     QLineEdit* nameField(int row) const;
     const SaveTable& saveTable() const { return tabl; }
 
+    // The window's own save dialog (SaveDialog1).
+    SaveDialogPort& saveDialog() const { return *SaveDialog1; }
     // Replaces the save dialog (tests answer it themselves).
     void setSaveDialog(std::unique_ptr<SaveDialogPort> dialog);
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "engine/errors.h"
 #include "export/save_dialog.h"
@@ -28,18 +29,32 @@ using mernix::SideForm;
 
 namespace {
 
+// Stands in for the program's error handler: errors raised in an event end
+// that event and are recorded instead of shown.
+class RecordingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const mernix::MernixError& e) {
+            errors.push_back(e.what());
+            return true;
+        }
+    }
+    std::vector<std::string> errors;
+};
+RecordingApplication* recordingApp = nullptr;
+
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "side_windows_tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
+        recordingApp = new RecordingApplication(argc, argv);
     }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
+    void TearDown() override { delete recordingApp; }
 };
 const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
@@ -129,6 +144,22 @@ TEST_F(SideWindows, TypingDropsTheFullStopAndLettersAndEnterConverts) {
     EXPECT_EQ(text(form.valueField(3)), "360");
     EXPECT_EQ(text(form.valueField(4)), "400");
     EXPECT_EQ(text(field), "1");
+}
+
+TEST_F(SideWindows, ErrorsFromKeysAndButtonsReachTheApplicationsErrorHandler) {
+    TForm3 form;
+    form.show();
+    int dialogCalls = 0;
+    form.setSaveDialog(
+        std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "missing" / "x").string()), &dialogCalls));
+    form.valueField(3)->setText("old");
+    recordingApp->errors.clear();
+    QTest::keyClick(form.valueField(1), Qt::Key_Return);
+    QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(recordingApp->errors,
+              (std::vector<std::string>{"'' is not a valid floating point value", "Invalid filename"}));
+    EXPECT_EQ(text(form.valueField(3)), "old");
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(SideWindows, TheKeyHandlerSwallowsAllButItsCharacters) {
@@ -236,6 +267,18 @@ TEST_F(SideWindows, SavingTheTransferRateWindowWritesEightRowsThenEightEmptyLine
               "0,0001220703125 \xCC\xC1/\xF1\r\n"
               "1,19209289550781E-7 \xC3\xC1/\xF1\r\n"
               "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(SideWindows, EachWindowHasItsOwnTextDialog) {
+    TForm3 angular;
+    TForm4 rate;
+    const auto* angularDialog = dynamic_cast<const mernix::QtSaveDialog*>(&angular.saveDialog());
+    const auto* rateDialog = dynamic_cast<const mernix::QtSaveDialog*>(&rate.saveDialog());
+    ASSERT_NE(angularDialog, nullptr);
+    ASSERT_NE(rateDialog, nullptr);
+    EXPECT_NE(angularDialog, rateDialog);
+    EXPECT_EQ(angularDialog->filter(), "Текст (*.txt)");
+    EXPECT_EQ(rateDialog->filter(), "Текст (*.txt)");
 }
 
 TEST_F(SideWindows, CancellingTheDialogWritesNothing) {
