@@ -40,6 +40,21 @@ std::vector<std::string> environmentWith(const std::vector<std::pair<std::string
     return env;
 }
 
+// Starts mernix-cli with args; the pid, or -1 with errno's text in error.
+pid_t spawnCli(const std::vector<std::string>& args, const posix_spawn_file_actions_t& actions, char* const* envp,
+               std::string& error) {
+    std::vector<std::string> argStrings{cliPath()};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, cliPath(), &actions, nullptr, argv.data(), envp);
+    if (failed == 0) return pid;
+    error = std::string("cannot start ") + cliPath() + ": " + std::strerror(failed);
+    return -1;
+}
+
 }  // namespace
 
 const char* cliPath() { return MERNIX_CLI_PATH; }
@@ -56,28 +71,21 @@ CliResult runCli(const std::vector<std::string>& args, const CliOptions& options
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.stdoutPath.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
 
-    std::vector<std::string> argStrings{cliPath()};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStrings) argv.push_back(a.data());
-    argv.push_back(nullptr);
     std::vector<std::string> envStrings = environmentWith(options.env);
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, cliPath(), &actions, nullptr, argv.data(), envp.data());
+    CliResult result;
+    const pid_t pid = spawnCli(args, actions, envp.data(), result.err);
     posix_spawn_file_actions_destroy(&actions);
     close(in.read);
     close(out.write);
     close(err.write);
-    CliResult result;
-    if (spawned != 0) {
+    if (pid < 0) {
         close(in.write);
         close(out.read);
         close(err.read);
-        result.err = std::string("cannot start ") + cliPath() + ": " + std::strerror(spawned);
         return result;
     }
 
@@ -131,13 +139,8 @@ CliSession::CliSession(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
-    std::vector<std::string> argStrings{cliPath()};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStrings) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, cliPath(), &actions, nullptr, argv.data(), environ) == 0) pid_ = pid;
+    std::string error;
+    pid_ = spawnCli(args, actions, environ, error);
     posix_spawn_file_actions_destroy(&actions);
     close(in.read);
     close(out.write);
