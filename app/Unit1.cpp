@@ -14,6 +14,7 @@
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
 #include "app/message_port.h"
+#include "app/text_fit.h"
 #include "engine/Unit5.h"
 #include "export/save_dialog.h"
 
@@ -34,15 +35,10 @@ constexpr QSize kDesignedClientSize{646, 456};
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QFont windowFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
-}
-
 const QColor kNavy(0x00, 0x00, 0x80);
+
+// Room a push button leaves around its caption.
+constexpr int kButtonTextMargin = 6;
 
 }  // namespace
 
@@ -52,7 +48,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    setFont(mainWindowFont());
     body_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(body_);
 
@@ -93,6 +89,8 @@ void TForm1::buildSelector() {
             if (checked) RadioButtonClick(n);
         });
         RadioButton[n - 1] = button;
+        const int decoration = button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text());
+        fitTextWidth(button, button->text(), button->width() - decoration);
     }
 }
 
@@ -106,6 +104,7 @@ void TForm1::buildButtonsAndHeadings() {
             palette.setColor(QPalette::ButtonText, kNavy);
             button->setPalette(palette);
         }
+        fitTextWidth(button, caption, place.width() - kButtonTextMargin);
         return button;
     };
     Button2 = makeButton("Button2", QStringLiteral("Выход"), {576, 3, 65, 25}, true);
@@ -128,6 +127,7 @@ void TForm1::buildButtonsAndHeadings() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
+        fitTextWidth(label, text, place.width());
         return label;
     };
     Label1 = makeLabel("Label1", QStringLiteral("Устаревшие единицы измерения:"), {648, 48, 172, 13});
@@ -168,9 +168,9 @@ void TForm1::showDesignedLayout() {
     const CategoryRecord& length = categoryRecord(1);
     setWindowTitle(fromUtf8(length.windowCaption));
     layOutCategory(length);
-    grid_.nameField(C1(12))->setText(QStringLiteral("Астр. един."));
-    grid_.nameField(H1(3))->setText(QStringLiteral("Маховая сажень"));
-    grid_.nameField(H1(5))->setText(QStringLiteral("Косая сажень"));
+    grid_.setNameText(C1(12), QStringLiteral("Астр. един."));
+    grid_.setNameText(H1(3), QStringLiteral("Маховая сажень"));
+    grid_.setNameText(H1(5), QStringLiteral("Косая сажень"));
     setClientSize(kDesignedClientSize.width(), kDesignedClientSize.height());
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "app/application_title.h"
+#include "app/text_fit.h"
 
 using namespace mernix;
 
@@ -64,8 +65,10 @@ void TForm1::layOutCategory(const CategoryRecord& record) {
     Button1->setVisible(record.historicPanel.present());
     Label4->setVisible(record.showsLabel4);
     Button4->setText(fromUtf8(record.button4Caption));
+    fitTextWidth(Button4, Button4->text(), Button4->width() - 6);
     Button4->setVisible(!record.button4Caption.empty());
     Button5->setText(fromUtf8(record.button5Caption));
+    fitTextWidth(Button5, Button5->text(), Button5->width() - 6);
     Button5->setVisible(!record.button5Caption.empty());
 
     writeNameFields(record);
@@ -81,7 +84,7 @@ void TForm1::writeNameFields(const CategoryRecord& record) {
         // and 15 when in view; the historic columns for a panel category.
         const bool write = holdsUnit || (main && (slot.row <= 13 || rows14And15InView)) ||
                            (slot.column == Column::H1 && record.historicPanel.present());
-        if (write) grid_.nameField(slot)->setText(fromUtf8(nameFieldText(n, slot)));
+        if (write) grid_.setNameText(slot, fromUtf8(nameFieldText(n, slot)));
         // A screen reader names a value field by its unit.
         if (SlotGrid::hasKeyHandler(slot)) grid_.valueField(slot)->setAccessibleName(fromUtf8(nameFieldText(n, slot)));
     });

@@ -1,6 +1,9 @@
 #include "app/slot_grid.h"
 
 #include <QPalette>
+#include <algorithm>
+
+#include "app/text_fit.h"
 
 namespace mernix {
 
@@ -56,6 +59,18 @@ SlotGrid::SlotGrid(QWidget* parent) {
         name->setPalette(namePalette);
         names_[slotIndex(slot)] = name;
     });
+}
+
+void SlotGrid::setNameText(Slot slot, const QString& text) {
+    QLineEdit* field = nameField(slot);
+    field->setText(text);
+    // The main columns end at the client width 645; a borderless line edit
+    // keeps two pixels each side of its text.
+    constexpr int kMainClientWidth = 645;
+    constexpr int kTextMargins = 4;
+    const int right = field->x() + field->width();
+    const int visible = (isMainColumn(slot.column) ? std::min(right, kMainClientWidth) : right) - field->x();
+    fitTextWidth(field, text, visible - kTextMargins);
 }
 
 void SlotGrid::clearUsedValues() {

@@ -22,6 +22,9 @@ public:
     // The slots whose value fields have a key handler (all but H2 rows 5-14).
     static bool hasKeyHandler(Slot slot);
     QLineEdit* nameField(Slot slot) const { return names_[slotIndex(slot)]; }
+    // Writes a name text in a face narrow enough for the part of the field
+    // that lies inside the widest client area the column is seen in.
+    void setNameText(Slot slot, const QString& text);
 
     // ClearAllValues: empties the 63 value fields that categories use.
     void clearUsedValues();

@@ -1,0 +1,143 @@
+// The state the program starts in: the designed length layout, the title,
+// the windows, the display defaults on first activation, the options.
+#include <QLabel>
+#include <QMenuBar>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "engine/settings_radio_group.h"
+#include "main_window_fixture.h"
+#include "tests/text_compare.h"
+
+namespace mernix::testing {
+namespace {
+
+using StartupTest = MainWindowTest;
+
+TEST_F(StartupTest, TitleCaptionSizeAndSelection) {
+    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(ApplicationTitle::current(), QStringLiteral("Мерникс"));
+    EXPECT_EQ(form->windowIconText(), QStringLiteral("Мерникс"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Мерникс - конвертация длины."));
+    EXPECT_EQ(form->clientSize(), QSize(646, 456));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the user cannot resize the window";
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->findChild<QRadioButton*>("RadioButton1")->isChecked());
+}
+
+TEST_F(StartupTest, DesignedLengthLayout) {
+    EXPECT_TRUE(sameText(name(C1(12))->text().toStdString(), "Астр. един."));
+    EXPECT_TRUE(sameText(name(H1(3))->text().toStdString(), "Маховая сажень"));
+    EXPECT_TRUE(sameText(name(H1(5))->text().toStdString(), "Косая сажень"));
+    EXPECT_TRUE(sameText(name(C1(1))->text().toStdString(), "Метр"));
+    EXPECT_TRUE(sameText(name(H2(4))->text().toStdString(), "Норвежская миля"));
+    EXPECT_TRUE(name(C2(14))->text().isEmpty());
+    EXPECT_TRUE(name(H1(14))->text().isEmpty());
+
+    for (int r = 1; r <= 15; ++r) {
+        EXPECT_FALSE(value(C1(r))->isHidden()) << r;
+        EXPECT_FALSE(value(C3(r))->isHidden()) << r;
+        EXPECT_EQ(value(C2(r))->isHidden(), r >= 14) << r;
+    }
+    for (int r = 1; r <= 14; ++r) {
+        EXPECT_TRUE(value(H1(r))->isHidden()) << r;
+        EXPECT_TRUE(value(H2(r))->isHidden()) << r;
+    }
+    EXPECT_FALSE(button(1)->isHidden());
+    EXPECT_TRUE(button(6)->isHidden());
+    EXPECT_TRUE(button(4)->isHidden());
+    EXPECT_TRUE(button(5)->isHidden());
+    EXPECT_TRUE(form->findChild<QLabel*>("Label4")->isHidden());
+}
+
+TEST_F(StartupTest, AllFieldsExistWithTheirNamesAndPlaces) {
+    for (int n = 1; n <= 147; ++n) EXPECT_EQ(edit(n) != nullptr, n != 127) << "Edit" << n;
+    struct Place {
+        int edit;
+        QRect rect;
+        bool readOnly;
+    };
+    const Place places[] = {
+        {1, {8, 96, 100, 21}, false},    {14, {112, 96, 95, 21}, true},   {39, {208, 384, 100, 21}, false},
+        {147, {520, 432, 130, 21}, true}, {79, {656, 96, 100, 21}, false}, {106, {760, 408, 90, 21}, true},
+        {134, {856, 408, 100, 21}, false}, {135, {960, 408, 114, 21}, true},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(edit(p.edit)->geometry(), p.rect) << "Edit" << p.edit;
+        EXPECT_EQ(edit(p.edit)->isReadOnly(), p.readOnly) << "Edit" << p.edit;
+    }
+    EXPECT_FALSE(edit(14)->hasFrame());
+    EXPECT_TRUE(edit(1)->hasFrame());
+}
+
+TEST_F(StartupTest, ClickingTheSelectedLengthChangesNothing) {
+    select(1);
+    EXPECT_EQ(ApplicationTitle::current(), QStringLiteral("Мерникс"));
+    EXPECT_EQ(form->clientSize(), QSize(646, 456));
+    EXPECT_EQ(name(C1(12))->text(), QStringLiteral("Астр. един."));
+}
+
+TEST_F(StartupTest, OtherWindowsExistHidden) {
+    EXPECT_TRUE(windows.form3 && windows.form4 && windows.form2 && windows.form5);
+    EXPECT_FALSE(windows.form3->isVisible());
+    EXPECT_FALSE(windows.form4->isVisible());
+    EXPECT_FALSE(windows.form2->isVisible());
+    EXPECT_FALSE(windows.form5->isVisible());
+    // Closing the main window ends the program whatever else is open.
+    EXPECT_FALSE(windows.form3->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(windows.form5->testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(StartupTest, FirstActivationAppliesDisplayDefaultsOnlyOnce) {
+    windows = createWindows();  // not yet shown
+    form = windows.form1.get();
+    EXPECT_EQ(windows.form5->displayChoice(), (DisplayChoice{-1, -1, -1}));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(windows.form5->displayChoice(), kDefaultDisplayChoice);
+
+    windows.form5->RadioGroup1->setItemIndex(2);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(windows.form5->displayChoice().formatIndex, 2) << "a later activation must keep the user's choice";
+}
+
+TEST_F(StartupTest, AccessibleNamesOfValueFieldsAndWindow) {
+    EXPECT_EQ(value(C1(1))->accessibleName(), QStringLiteral("Метр"));
+    EXPECT_EQ(value(H2(1))->accessibleName(), QStringLiteral("Древнеримская миля"));
+    select(13);
+    EXPECT_EQ(value(C1(1))->accessibleName(), QStringLiteral("Цельсий"));
+    EXPECT_EQ(value(C3(2))->accessibleName(), QStringLiteral("Ранкин"));
+    EXPECT_TRUE(value(C1(3))->accessibleName().isEmpty());
+}
+
+TEST(CommandLineTest, VersionAndHelpAnswerWithoutAWindow) {
+    struct Case {
+        std::vector<const char*> argv;
+        std::optional<int> status;
+        const char* printedStart;  // when the option is answered
+    };
+    const Case cases[] = {
+        {{"mernix", "--version"}, 0, "mernix 1."},
+        {{"mernix", "--help"}, 0, "Usage: mernix"},
+        {{"mernix"}, std::nullopt, ""},
+        {{"mernix", "-style", "fusion"}, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(answerInfoOption(static_cast<int>(c.argv.size()), c.argv.data(), out), c.status);
+        if (c.status)
+            EXPECT_EQ(out.str().rfind(c.printedStart, 0), 0u) << out.str();
+        else
+            EXPECT_TRUE(out.str().empty()) << out.str();
+    }
+}
+
+}  // namespace
+}  // namespace mernix::testing
