@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales fonts-dejavu-core python3
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

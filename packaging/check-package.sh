@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, installs it with apt-get
+# as the README says, and checks what got installed: the programs run from
+# /usr/bin, the manual page shows, the launcher and metadata validate.
+# Needs root (or sudo) and a finished build (./dev.sh build or test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${MERNIX_BUILD_DIR:-build}
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+echo "== building the Debian package"
+rm -f "$BUILD_DIR"/mernix_*.deb
+(cd "$BUILD_DIR" && cpack -G DEB)
+debs=("$BUILD_DIR"/mernix_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one mernix_*.deb in $BUILD_DIR"
+dpkg-deb --field "${debs[0]}" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on the Qt 6 runtime"
+
+echo "== installing ${debs[0]}"
+(cd "$BUILD_DIR" && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$(basename "${debs[0]}")")
+
+echo "== the installed programs"
+/usr/bin/mernix-cli --version
+/usr/bin/mernix --version
+first=$(/usr/bin/mernix-cli convert --category 1 --slot C1:1 1 | head -n 1)
+[ "$first" = $'C1:1\t1\tМетр' ] || fail "one metre converts to '$first'"
+echo "$first"
+
+echo "== the manual pages"
+for page in mernix-cli mernix; do
+  path=$(man -w "$page" 2>/dev/null) ||
+    fail "man does not find $page(1); is /usr/share/man excluded in /etc/dpkg/dpkg.cfg.d?"
+  MANWIDTH=80 man "$page" 2>&1 >/dev/null | grep . && fail "man $page complains"
+  echo "$path"
+done
+
+echo "== the desktop files"
+desktop-file-validate /usr/share/applications/mernix.desktop
+appstreamcli validate --no-net /usr/share/metainfo/io.github.mernix.Mernix.metainfo.xml
+for icon in scalable/apps/mernix.svg 48x48/apps/mernix.png 256x256/apps/mernix.png; do
+  [ -f "/usr/share/icons/hicolor/$icon" ] || fail "icon $icon not installed"
+done
+echo "check-package: the package installs and works"
