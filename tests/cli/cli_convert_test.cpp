@@ -5,6 +5,7 @@
 #include <clocale>
 #include <locale.h>
 #include <map>
+#include <unistd.h>
 
 #include "catalogue/catalogue.h"
 #include "cli_process.h"
@@ -316,6 +317,7 @@ TEST(CliConvert, HelpAndVersion) {
 }
 
 TEST(CliConvert, FailedWriteIsReportedNotHidden) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
     const CliResult r = runCli({"convert", "1", "Метр"}, testing::withStdoutTo("/dev/full"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
