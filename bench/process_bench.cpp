@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     const std::string baseline = BATCH_BASELINE_PATH;
 
     const char* tmp = std::getenv("TMPDIR");
-    std::string dirPattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/mernix-bench-XXXXXX";
+    std::string dirPattern = std::string(tmp && *tmp ? tmp : P_tmpdir) + "/mernix-bench-XXXXXX";
     std::vector<char> dirBuf(dirPattern.begin(), dirPattern.end());
     dirBuf.push_back('\0');
     if (!mkdtemp(dirBuf.data())) {
