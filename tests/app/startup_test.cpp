@@ -117,6 +117,25 @@ TEST_F(StartupTest, AccessibleNamesOfValueFieldsAndWindow) {
     EXPECT_TRUE(value(C1(3))->accessibleName().isEmpty());
 }
 
+TEST_F(StartupTest, DraggingByTheBackgroundMovesTheWindow) {
+    form->move(100, 100);
+    const QPoint start = form->pos();
+    QWidget* body = form->centralWidget();
+    const QPoint between(300, 88);  // below the selector, above the grid
+    ASSERT_EQ(body->childAt(between), nullptr);
+    QTest::mousePress(body, Qt::LeftButton, {}, between);
+    QTest::mouseMove(body, between + QPoint(30, 10));
+    QTest::mouseRelease(body, Qt::LeftButton, {}, between + QPoint(30, 10));
+    EXPECT_EQ(form->pos(), start + QPoint(30, 10));
+
+    // A press on a field places the caret and moves nothing.
+    const QPoint moved = form->pos();
+    QTest::mousePress(value(C1(1)), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(value(C1(1)), QPoint(40, 15));
+    QTest::mouseRelease(value(C1(1)), Qt::LeftButton, {}, QPoint(40, 15));
+    EXPECT_EQ(form->pos(), moved);
+}
+
 TEST(CommandLineTest, VersionAndHelpAnswerWithoutAWindow) {
     struct Case {
         std::vector<const char*> argv;
