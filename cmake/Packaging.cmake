@@ -11,11 +11,11 @@ set(CPACK_PACKAGE_VENDOR "Мерникс")
 set(CPACK_PACKAGE_CONTACT "${MERNIX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of physical units with a Russian interface")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Мерникс converts a value typed beside any unit into every other unit of the\n"
-    "same quantity: thirty quantities from length, mass and time to pressure,\n"
-    "energy, temperature, data sizes and the electrical quantities, with old\n"
-    "Russian and European measures. The numbers are printed in a chosen notation\n"
-    "and precision and can be saved as a text file.\n"
+    "Мерникс converts a value typed beside any unit into every other unit of the "
+    "same quantity: thirty quantities from length, mass and time to pressure, "
+    "energy, temperature, data sizes and the electrical quantities, with old "
+    "Russian and European measures. The numbers are printed in a chosen notation "
+    "and precision and can be saved as a text file. "
     "The package also holds mernix-cli, the same conversions from the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
