@@ -37,9 +37,6 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 const QColor kNavy(0x00, 0x00, 0x80);
 
-// Room a push button leaves around its caption.
-constexpr int kButtonTextMargin = 6;
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -104,7 +101,7 @@ void TForm1::buildButtonsAndHeadings() {
             palette.setColor(QPalette::ButtonText, kNavy);
             button->setPalette(palette);
         }
-        fitTextWidth(button, caption, place.width() - kButtonTextMargin);
+        fitTextWidth(button, caption, place.width() - kPushButtonTextMargin);
         return button;
     };
     Button2 = makeButton("Button2", QStringLiteral("Выход"), {576, 3, 65, 25}, true);

@@ -65,10 +65,10 @@ void TForm1::layOutCategory(const CategoryRecord& record) {
     Button1->setVisible(record.historicPanel.present());
     Label4->setVisible(record.showsLabel4);
     Button4->setText(fromUtf8(record.button4Caption));
-    fitTextWidth(Button4, Button4->text(), Button4->width() - 6);
+    fitTextWidth(Button4, Button4->text(), Button4->width() - kPushButtonTextMargin);
     Button4->setVisible(!record.button4Caption.empty());
     Button5->setText(fromUtf8(record.button5Caption));
-    fitTextWidth(Button5, Button5->text(), Button5->width() - 6);
+    fitTextWidth(Button5, Button5->text(), Button5->width() - kPushButtonTextMargin);
     Button5->setVisible(!record.button5Caption.empty());
 
     writeNameFields(record);

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace mernix {
 
+// Room a push button leaves around its caption.
+inline constexpr int kPushButtonTextMargin = 6;
+
 // The face of every main-window text: sans-serif, 11 pixels, semi-condensed.
 QFont mainWindowFont();
 
