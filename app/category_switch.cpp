@@ -32,17 +32,23 @@ void TForm1::RadioButtonClick(int number) {
     ClearAllValues();
 }
 
-void TForm1::ShowAllValueFields() {
+// The two layout starts: all 45 main value fields shown or hidden, and the
+// extras that the category then shows again hidden.
+static void setMainValueFieldsVisible(const SlotGrid& grid, bool visible) {
     for (Column column : kMainColumns)
-        for (int row = 1; row <= kMainRows; ++row) grid_.valueField({column, static_cast<std::uint8_t>(row)})->show();
+        for (int row = 1; row <= kMainRows; ++row)
+            grid.valueField({column, static_cast<std::uint8_t>(row)})->setVisible(visible);
+}
+
+void TForm1::ShowAllValueFields() {
+    setMainValueFieldsVisible(grid_, true);
     Label4->hide();
     Button1->hide();
     Button6->hide();
 }
 
 void TForm1::HideAllValueFields() {
-    for (Column column : kMainColumns)
-        for (int row = 1; row <= kMainRows; ++row) grid_.valueField({column, static_cast<std::uint8_t>(row)})->hide();
+    setMainValueFieldsVisible(grid_, false);
     Label4->hide();
     Button1->hide();
     Button6->hide();
