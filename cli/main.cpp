@@ -15,13 +15,6 @@
 
 namespace mernix::cli {
 
-void reportError(OutputBuffer& out, std::string_view message) {
-    out.flush();
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
-
 namespace {
 
 // The grouping character only matters to the number notation; the locale
