@@ -10,15 +10,9 @@
 #include "engine/conversion.h"
 #include "engine/errors.h"
 #include "engine/number_parser.h"
+#include "tests/recording_fields.h"
 
 namespace {
-
-class Recorder : public mernix::ValueFields {
-public:
-    std::map<int, std::string> texts;
-    void ClearAllValues() override { texts.clear(); }
-    void setValueText(mernix::Slot s, std::string_view t) override { texts[mernix::slotIndex(s)] = std::string(t); }
-};
 
 }  // namespace
 
@@ -31,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
 
     Conversion conversion;
-    Recorder fields;
+    mernix::testing::RecordingFields fields;
     fields.texts[0] = "typed";  // stays unless the conversion clears
     const auto fillOrder = unitsInFillOrder(category);
     try {

@@ -13,24 +13,9 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
+#include "tests/recording_fields.h"
 
 namespace mernix::testing {
-
-class RecordingFields : public ValueFields {
-public:
-    std::map<int, std::string> texts;  // slot index -> text; missing: empty
-    std::vector<Slot> writeOrder;
-
-    void ClearAllValues() override { texts.clear(); }
-    void setValueText(Slot s, std::string_view t) override {
-        texts[slotIndex(s)] = std::string(t);
-        writeOrder.push_back(s);
-    }
-    std::string at(Slot s) const {
-        const auto it = texts.find(slotIndex(s));
-        return it == texts.end() ? std::string() : it->second;
-    }
-};
 
 // General notation with `precision` significant digits and 3 exponent
 // digits: the settings window's default with item precision - 1 chosen.

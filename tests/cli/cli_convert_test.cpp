@@ -10,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "cli_process.h"
 #include "engine/conversion.h"
+#include "tests/recording_fields.h"
 #include "engine/errors.h"
 #include "tests/text_compare.h"
 
@@ -22,18 +23,10 @@ using testing::linesOf;
 using testing::runCli;
 using testing::sameText;
 
-// What the main window's value fields would show, straight from the engine.
-class WindowFields : public ValueFields {
-public:
-    std::map<int, std::string> texts;
-    void ClearAllValues() override { texts.clear(); }
-    void setValueText(Slot s, std::string_view t) override { texts[slotIndex(s)] = std::string(t); }
-};
-
 std::vector<std::string> windowRows(int category, Slot slot, const std::string& value, DisplayChoice choice,
                                     const std::string& groupSeparator = "") {
     Conversion conversion;
-    WindowFields fields;
+    mernix::testing::RecordingFields fields;
     try {
         conversion.enter(category, slot, value, fields, choice, groupSeparator);
     } catch (const ArithmeticError&) {

@@ -7,35 +7,15 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/errors.h"
+#include "tests/recording_fields.h"
 
 namespace mernix {
 namespace {
 
-// The value fields as a map from slot index to text; a missing entry is
-// an empty field.
-class FakeFields : public ValueFields {
-public:
-    std::map<int, std::string> texts;
-    std::vector<Slot> writeOrder;
-    int clears = 0;
-    void ClearAllValues() override {
-        texts.clear();
-        ++clears;
-    }
-    void setValueText(Slot s, std::string_view t) override {
-        texts[slotIndex(s)] = std::string(t);
-        writeOrder.push_back(s);
-    }
-    std::string at(Slot s) const {
-        auto it = texts.find(slotIndex(s));
-        return it == texts.end() ? std::string() : it->second;
-    }
-};
-
 class LengthConversion : public ::testing::Test {
 protected:
     Conversion conversion;
-    FakeFields fields;
+    testing::RecordingFields fields;
     void enter(Slot s, const char* text) { conversion.enter(1, s, text, fields, kDefaultDisplayChoice); }
 };
 
@@ -98,7 +78,7 @@ TEST_F(LengthConversion, OverflowDuringTheFillKeepsTheSlotsBeforeIt) {
 
 TEST(Conversion, UsesTheChoiceOfTheMoment) {
     Conversion conversion;
-    FakeFields fields;
+    testing::RecordingFields fields;
     conversion.enter(1, C1(1), "1234,5", fields, {2, 3, 3});
     EXPECT_EQ(fields.at(C1(1)), "1234,500");
     conversion.enter(1, C1(1), "1234,5", fields, kDefaultDisplayChoice);

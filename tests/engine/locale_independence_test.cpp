@@ -13,16 +13,10 @@
 #include "engine/conversion.h"
 #include "engine/float_format.h"
 #include "engine/number_parser.h"
+#include "tests/recording_fields.h"
 
 namespace mernix {
 namespace {
-
-class Recorder : public ValueFields {
-public:
-    std::map<int, std::string> texts;
-    void ClearAllValues() override { texts.clear(); }
-    void setValueText(Slot s, std::string_view t) override { texts[slotIndex(s)] = std::string(t); }
-};
 
 // Texts of a spread of conversions in all four notations.
 std::vector<std::string> sampleTexts() {
@@ -31,7 +25,7 @@ std::vector<std::string> sampleTexts() {
         for (const char* input : {"1234,5", "-0,0004", "1e-20", "7,25E12"}) {
             for (int format = 0; format < 4; ++format) {
                 Conversion conversion;
-                Recorder fields;
+                testing::RecordingFields fields;
                 conversion.enter(category, unitsInFillOrder(category).front()->slot, input, fields,
                                  {format, 14, 4}, " ");
                 for (const auto& [slot, text] : fields.texts) out.push_back(text);

@@ -16,6 +16,7 @@
 #include "engine/conversion.h"
 #include "engine/display_format.h"
 #include "engine/settings_radio_group.h"
+#include "tests/recording_fields.h"
 #include "tests/text_compare.h"
 
 namespace mernix {
@@ -338,18 +339,6 @@ TEST_F(SettingsWindow, WithoutParentCentredOnTheActiveWindow) {
     EXPECT_LE((form.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
 }
 
-// The values the main window prints after a choice made in the window.
-class Fields : public ValueFields {
-public:
-    std::map<int, std::string> texts;
-    void ClearAllValues() override { texts.clear(); }
-    void setValueText(Slot slot, std::string_view text) override { texts[slotIndex(slot)] = std::string(text); }
-    std::string at(Slot slot) const {
-        auto it = texts.find(slotIndex(slot));
-        return it == texts.end() ? std::string() : it->second;
-    }
-};
-
 TEST_F(SettingsWindow, ConversionPrintsInTheChosenNotation) {
     struct Row {
         const char* notation;
@@ -368,7 +357,7 @@ TEST_F(SettingsWindow, ConversionPrintsInTheChosenNotation) {
         click(form.RadioGroup1, row.notation);
         click(form.Button2);
         Conversion conversion;
-        Fields fields;
+        mernix::testing::RecordingFields fields;
         conversion.enter(1, C1(1), "1234,5", fields, form.displayChoice(), "\u00A0");
         EXPECT_TRUE(testing::sameText(fields.at(C1(1)), row.expected));
     }
@@ -377,7 +366,7 @@ TEST_F(SettingsWindow, ConversionPrintsInTheChosenNotation) {
 TEST_F(SettingsWindow, ConversionsFollowTheChoiceEachButtonLeaves) {
     form.ApplyDisplayDefaults();
     Conversion conversion;
-    Fields fields;
+    mernix::testing::RecordingFields fields;
     conversion.enter(1, C1(1), "1234,5", fields, form.displayChoice());
     EXPECT_EQ(fields.at(C1(1)), "1234,5");
 

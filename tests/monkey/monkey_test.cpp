@@ -17,6 +17,7 @@
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
+#include "tests/recording_fields.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace mernix::testing {
@@ -31,18 +32,6 @@ std::vector<Slot> usedSlots() {
     }
     return usable;
 }
-
-// What the value fields should hold, kept by the same rules the user sees.
-class FieldModel : public ValueFields {
-public:
-    std::map<int, std::string> text;  // by slot index; missing: empty
-    void ClearAllValues() override { text.clear(); }
-    void setValueText(Slot s, std::string_view t) override { text[slotIndex(s)] = std::string(t); }
-    std::string at(Slot s) const {
-        auto it = text.find(slotIndex(s));
-        return it == text.end() ? std::string() : it->second;
-    }
-};
 
 unsigned long envNumber(const char* name, unsigned long fallback) {
     const char* v = std::getenv(name);
@@ -72,7 +61,7 @@ protected:
         return {};
     }
 
-    FieldModel model;
+    RecordingFields model;
 };
 
 TEST_F(MonkeyTest, RandomEventsKeepTheWindowConsistent) {

@@ -15,6 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
 #include "engine/float_format.h"
+#include "tests/recording_fields.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ void emit(long double v, int format, int precision, int digits, std::string_view
     std::printf("\t%d\t%d\t%d\t%.*s\n", format, precision, digits, static_cast<int>(text.size()), text.data());
 }
 
-class Recorder : public ValueFields {
-public:
-    std::map<int, std::string> texts;
-    void ClearAllValues() override { texts.clear(); }
-    void setValueText(Slot s, std::string_view t) override { texts[slotIndex(s)] = std::string(t); }
-};
-
 struct Setting {
     int precision;
     int digits;
@@ -54,7 +48,7 @@ void dumpCatalogue() {
                 for (int format = 0; format < 4; ++format) {
                     for (const Setting& s : kSettings) {
                         Conversion conversion;
-                        Recorder fields;
+                        mernix::testing::RecordingFields fields;
                         try {
                             conversion.enter(n, entered->slot, input, fields, {format, s.precision - 2, s.digits}, "_");
                         } catch (const std::exception&) {
