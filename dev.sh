@@ -63,7 +63,9 @@ sanitize() {
   local dir=${BUILD_DIR}-sanitize
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DMERNIX_SANITIZE=ON -DMERNIX_BENCH=OFF >/dev/null
   cmake --build "$dir" -j "$JOBS"
-  (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  local suppressions="$PWD/tests/sanitizer/lsan.supp"
+  (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$suppressions" \
+     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      ctest --output-on-failure -j "$JOBS" --timeout 900)
 }
 

@@ -17,6 +17,7 @@
 #include "app/text_fit.h"
 #include "engine/Unit5.h"
 #include "export/save_dialog.h"
+#include "engine/errors.h"
 
 using namespace mernix;
 
@@ -112,7 +113,7 @@ void TForm1::buildButtonsAndHeadings() {
     Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, [this] { runEventHandler([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
@@ -140,7 +141,7 @@ void TForm1::buildMenu() {
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, handler] { runEventHandler([this, handler] { (this->*handler)(); }); });
         return action;
     };
     N1 = bar->addMenu(QStringLiteral("&Файл"));

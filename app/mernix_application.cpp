@@ -8,7 +8,11 @@
 
 namespace mernix {
 
-MernixApplication::MernixApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+MernixApplication::MernixApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setErrorReporter([](std::string_view text) { showError(QString::fromUtf8(text.data(), static_cast<int>(text.size()))); });
+}
+
+MernixApplication::~MernixApplication() { setErrorReporter(nullptr); }
 
 bool MernixApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -11,6 +11,7 @@ class MernixApplication : public QApplication {
     Q_OBJECT
 public:
     MernixApplication(int& argc, char** argv);
+    ~MernixApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

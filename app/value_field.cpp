@@ -5,6 +5,7 @@
 #include <QKeySequence>
 
 #include "app/key_filter.h"
+#include "engine/errors.h"
 
 namespace mernix {
 
@@ -40,7 +41,7 @@ void ValueField::keyPressEvent(QKeyEvent* event) {
         }
         case KeyAction::Enter:
             event->accept();
-            if (onEnter_) onEnter_(*this);
+            if (onEnter_) runEventHandler([this] { onEnter_(*this); });
             return;
         case KeyAction::Swallow:
             event->accept();

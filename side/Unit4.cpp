@@ -1,4 +1,5 @@
 #include "side/Unit4.h"
+#include "engine/errors.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,7 +36,7 @@ TForm4::TForm4(QWidget* parent)
 
     QPushButton* save = addButton(QStringLiteral("Button1"), QStringLiteral("Сохранить"), QRect(8, 272, 75, 25), font);
     QPushButton* exit = addButton(QStringLiteral("Button2"), QStringLiteral("Выход"), QRect(160, 272, 75, 25), font);
-    connect(save, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(save, &QPushButton::clicked, this, [this] { mernix::runEventHandler([this] { Button1Click(); }); });
     connect(exit, &QPushButton::clicked, this, &TForm4::Button2Click);
 
     QWidget* previous = valueField(1);

@@ -1,4 +1,5 @@
 #include "side/angular_form.h"
+#include "engine/errors.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +21,7 @@ AngularForm::AngularForm(QWidget* parent, const Look& look)
     QPushButton* save = addButton(QStringLiteral("Button2"), QStringLiteral("Сохранить"), QRect(8, 144, 121, 25), buttonFont);
     QPushButton* exit = addButton(QStringLiteral("Button1"), QStringLiteral("Выход"), QRect(168, 144, 105, 25), buttonFont);
     connect(exit, &QPushButton::clicked, this, &AngularForm::Button1Click);
-    connect(save, &QPushButton::clicked, this, &AngularForm::Button2Click);
+    connect(save, &QPushButton::clicked, this, [this] { runEventHandler([this] { Button2Click(); }); });
 
     // The designed order: Edit1, Edit3, Edit4, the name fields, Edit2, the buttons.
     QWidget* order[] = {valueField(1), valueField(3), valueField(4), nameField(1), nameField(2),

@@ -16,6 +16,7 @@
 #include "engine/number_parser.h"
 #include "export/save_writer.h"
 #include "side/side_key_filter.h"
+#include "engine/errors.h"
 
 namespace mernix {
 namespace {
@@ -95,7 +96,7 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
 
     rows_.push_back({value, name});
     const int row = rowCount();
-    new SideKeyFilter(value, [this, row](QChar& key) { EditKeyPress(row, key); });
+    new SideKeyFilter(value, [this, row](QChar& key) { runEventHandler([&] { EditKeyPress(row, key); }); });
 }
 
 QPushButton* SideForm::addButton(const QString& objectName, const QString& caption, QRect place,

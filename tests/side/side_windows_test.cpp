@@ -30,10 +30,15 @@ using mernix::SideForm;
 namespace {
 
 // Stands in for the program's error handler: errors raised in an event end
-// that event and are recorded instead of shown.
+// that event and are recorded instead of shown. Like the program, it is
+// installed as the error reporter, and notify() stays as the last resort.
 class RecordingApplication : public QApplication {
 public:
-    using QApplication::QApplication;
+    RecordingApplication(int& argc, char** argv) : QApplication(argc, argv) {
+        mernix::setErrorReporter([](std::string_view text) { instance->errors.emplace_back(text); });
+        instance = this;
+    }
+    ~RecordingApplication() override { mernix::setErrorReporter(nullptr); }
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
@@ -43,6 +48,7 @@ public:
         }
     }
     std::vector<std::string> errors;
+    static inline RecordingApplication* instance = nullptr;
 };
 RecordingApplication* recordingApp = nullptr;
 
