@@ -1,6 +1,8 @@
 #include "engine/number_parser.h"
 
 #include <cfloat>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "engine/errors.h"
@@ -64,6 +66,36 @@ TEST(Errors, FullStopIsAddedOnlyWhenMissing) {
     EXPECT_EQ(withFullStop("Floating point overflow"), "Floating point overflow.");
     EXPECT_EQ(withFullStop("Done."), "Done.");
     EXPECT_EQ(withFullStop(""), ".");
+}
+
+}  // namespace
+}  // namespace mernix
+
+namespace mernix {
+namespace {
+
+std::vector<std::string>* reported = nullptr;
+
+TEST(RunEventHandler, AnErrorGoesToTheInstalledHandlerAndStopsTheWork) {
+    std::vector<std::string> texts;
+    reported = &texts;
+    setErrorReporter([](std::string_view text) { reported->emplace_back(text); });
+    bool after = false;
+    runEventHandler([&] {
+        StrToFloat("x");
+        after = true;
+    });
+    setErrorReporter(nullptr);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(texts, (std::vector<std::string>{"'x' is not a valid floating point value"}));
+}
+
+TEST(RunEventHandler, WithoutAHandlerTheErrorPropagates) {
+    setErrorReporter(nullptr);
+    EXPECT_THROW(runEventHandler([] { StrToFloat(""); }), ConversionError);
+    int runs = 0;
+    runEventHandler([&] { ++runs; });
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
