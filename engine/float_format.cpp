@@ -9,20 +9,38 @@
 
 namespace mernix {
 
-ExtendedClass classifyExtended(long double value) {
-    // Read the encoding itself: the FPU's own view of the encodings that
-    // are not normal numbers differs between compilers' classification code.
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof bytes);
+namespace {
+
+// The sign, biased exponent and significand of an extended value, read
+// from its encoding: cheaper than signbit and frexpl on the x87, and the
+// FPU's own view of the encodings that are not normal numbers differs
+// between compilers' classification code.
+struct ExtendedParts {
+    bool negative;
+    int biasedExponent;
     std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
-    const unsigned exponent = (static_cast<unsigned>(bytes[9] & 0x7F) << 8) | bytes[8];
-    const bool integerBit = (significand >> 63) != 0;
-    if (exponent == 0x7FFF) {
-        const bool fractionZero = (significand << 1) == 0;
+};
+
+ExtendedParts partsOf(long double v) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &v, sizeof bytes);
+    ExtendedParts parts{};
+    std::memcpy(&parts.significand, bytes, 8);
+    parts.biasedExponent = (static_cast<int>(bytes[9] & 0x7F) << 8) | bytes[8];
+    parts.negative = (bytes[9] & 0x80) != 0;
+    return parts;
+}
+
+}  // namespace
+
+ExtendedClass classifyExtended(long double value) {
+    const ExtendedParts parts = partsOf(value);
+    const bool integerBit = (parts.significand >> 63) != 0;
+    if (parts.biasedExponent == 0x7FFF) {
+        const bool fractionZero = (parts.significand << 1) == 0;
         return integerBit && fractionZero ? ExtendedClass::Infinite : ExtendedClass::NotANumber;
     }
-    if (exponent == 0) return ExtendedClass::BelowNormal;  // zero, denormals, pseudo-denormals
+    if (parts.biasedExponent == 0) return ExtendedClass::BelowNormal;  // zero, denormals, pseudo-denormals
     return integerBit ? ExtendedClass::Normal : ExtendedClass::NotANumber;  // unnormals are invalid operands
 }
 
@@ -38,24 +56,6 @@ long double scaleTo18(long double a, int E) {
     const int k = 18 - E;
     if (k > kMaxDecimalPower) return (a * powerOfTen(4900)) * powerOfTen(k - 4900);
     return a * powerOfTen(k);
-}
-
-// The sign, biased exponent and significand of an extended value, read
-// from its encoding (cheaper than signbit and frexpl on the x87).
-struct ExtendedParts {
-    bool negative;
-    int biasedExponent;
-    std::uint64_t significand;
-};
-
-ExtendedParts partsOf(long double v) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &v, sizeof bytes);
-    ExtendedParts parts{};
-    std::memcpy(&parts.significand, bytes, 8);
-    parts.biasedExponent = (static_cast<int>(bytes[9] & 0x7F) << 8) | bytes[8];
-    parts.negative = (bytes[9] & 0x80) != 0;
-    return parts;
 }
 
 // A guess of the decimal exponent E (10^(E−1) ≤ a < 10^E) of a positive
