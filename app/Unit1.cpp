@@ -16,8 +16,8 @@
 #include "app/message_port.h"
 #include "app/text_fit.h"
 #include "engine/Unit5.h"
-#include "export/save_dialog.h"
 #include "engine/errors.h"
+#include "export/save_dialog.h"
 
 using namespace mernix;
 
@@ -41,7 +41,9 @@ const QColor kNavy(0x00, 0x00, 0x80);
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), body_(new FormBody(this)), grid_(body_),
+    : QMainWindow(parent),
+      body_(new FormBody(this)),
+      grid_(body_),
       SaveDialog1(std::make_unique<QtSaveDialog>(this, texts::kSaveFilterDescription, texts::kSaveFilterPattern)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -141,7 +143,8 @@ void TForm1::buildMenu() {
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, handler] { runEventHandler([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { runEventHandler([this, handler] { (this->*handler)(); }); });
         return action;
     };
     N1 = bar->addMenu(QStringLiteral("&Файл"));
@@ -240,7 +243,9 @@ void TForm1::Button5Click() {
     form4_->activateWindow();
 }
 
-void TForm1::N5Click() { messagePort().showMessage(this, texts::kHelpCaption, texts::kHelpText, MessageIcon::Question); }
+void TForm1::N5Click() {
+    messagePort().showMessage(this, texts::kHelpCaption, texts::kHelpText, MessageIcon::Question);
+}
 
 void TForm1::N6Click() {
     messagePort().showMessage(this, texts::kAboutCaption, texts::kAboutText, MessageIcon::Information);

@@ -77,10 +77,7 @@ void TForm1::N3Click() {
             if (const std::optional<QString> name = SaveDialog1->chooseName()) saveTo(*name);
             close();
             return;
-        case ConfirmAnswer::No:
-            close();
-            return;
-        case ConfirmAnswer::Cancel:
-            return;
+        case ConfirmAnswer::No: close(); return;
+        case ConfirmAnswer::Cancel: return;
     }
 }

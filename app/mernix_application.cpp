@@ -9,7 +9,8 @@
 namespace mernix {
 
 MernixApplication::MernixApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setErrorReporter([](std::string_view text) { showError(QString::fromUtf8(text.data(), static_cast<int>(text.size()))); });
+    setErrorReporter(
+        [](std::string_view text) { showError(QString::fromUtf8(text.data(), static_cast<int>(text.size()))); });
 }
 
 MernixApplication::~MernixApplication() { setErrorReporter(nullptr); }

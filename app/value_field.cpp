@@ -11,8 +11,8 @@ namespace mernix {
 
 bool isEditingShortcut(const QKeyEvent* event) {
     static constexpr QKeySequence::StandardKey kShortcuts[] = {
-        QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
-        QKeySequence::Undo, QKeySequence::Delete,
+        QKeySequence::Cut,       QKeySequence::Copy, QKeySequence::Paste,
+        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Delete,
     };
     for (QKeySequence::StandardKey key : kShortcuts)
         if (event->matches(key)) return true;
@@ -29,9 +29,7 @@ void ValueField::keyPressEvent(QKeyEvent* event) {
     }
     const KeyVerdict verdict = filterValueKey(typed.front());
     switch (verdict.action) {
-        case KeyAction::Pass:
-            QLineEdit::keyPressEvent(event);
-            return;
+        case KeyAction::Pass: QLineEdit::keyPressEvent(event); return;
         case KeyAction::Replace: {
             QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(verdict.replacement),
                                event->isAutoRepeat(), static_cast<quint16>(event->count()));
@@ -43,9 +41,7 @@ void ValueField::keyPressEvent(QKeyEvent* event) {
             event->accept();
             if (onEnter_) runEventHandler([this] { onEnter_(*this); });
             return;
-        case KeyAction::Swallow:
-            event->accept();
-            return;
+        case KeyAction::Swallow: event->accept(); return;
     }
 }
 

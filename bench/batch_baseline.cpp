@@ -29,8 +29,9 @@ int main() {
             if (*c == ',') *c = '.';
         const long double base = mernix::evaluate(entered->toBase, std::strtold(tab2 + 1, nullptr));
         for (const mernix::UnitRow* unit : mernix::unitsInFillOrder(category)) {
-            const int n = std::snprintf(text, sizeof text, "%s\t%.5Lg\t", slotNames[mernix::slotIndex(unit->slot)].c_str(),
-                                        mernix::evaluate(unit->fromBase, base));
+            const int n =
+                std::snprintf(text, sizeof text, "%s\t%.5Lg\t", slotNames[mernix::slotIndex(unit->slot)].c_str(),
+                              mernix::evaluate(unit->fromBase, base));
             std::fwrite(text, 1, static_cast<std::size_t>(n), stdout);
             std::fwrite(unit->name.data(), 1, unit->name.size(), stdout);
             std::fputc('\n', stdout);

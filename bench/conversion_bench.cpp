@@ -32,9 +32,8 @@ struct Request {
 
 // Different slots and magnitudes, so that no single path is measured.
 constexpr Request kRequests[] = {
-    {mernix::C1(1), "1"},          {mernix::C1(4), "42,195"},    {mernix::C3(7), "26,2"},
-    {mernix::H1(2), "1,5e3"},      {mernix::C2(5), "632,8"},     {mernix::C1(13), "0,0001"},
-    {mernix::C3(13), "-17,25"},    {mernix::H2(2), "3"},
+    {mernix::C1(1), "1"},     {mernix::C1(4), "42,195"},  {mernix::C3(7), "26,2"},    {mernix::H1(2), "1,5e3"},
+    {mernix::C2(5), "632,8"}, {mernix::C1(13), "0,0001"}, {mernix::C3(13), "-17,25"}, {mernix::H2(2), "3"},
 };
 
 void BM_LengthConversion(benchmark::State& state) {

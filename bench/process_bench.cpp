@@ -4,19 +4,19 @@
 // falls on both sides alike, and the medians are reported with their ratio.
 //
 //   process_bench [rounds] [startup-runs]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -63,7 +63,8 @@ Timing runOnce(const std::vector<std::string>& args, const char* inputPath, cons
         std::exit(1);
     }
     Timing t;
-    t.wallSeconds = static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+    t.wallSeconds =
+        static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
     t.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return t;
 }
@@ -174,7 +175,8 @@ int main(int argc, char** argv) {
     }
     const Timing v = median(version), o = median(one), t = median(trueRuns);
     std::printf("\nstart-up, medians of %d alternating runs (fork, exec, run, exit):\n", startupRuns);
-    std::printf("  %-44s wall %6.2f ms  cpu %6.2f ms\n", "mernix-cli --version", v.wallSeconds * 1e3, v.cpuSeconds * 1e3);
+    std::printf("  %-44s wall %6.2f ms  cpu %6.2f ms\n", "mernix-cli --version", v.wallSeconds * 1e3,
+                v.cpuSeconds * 1e3);
     std::printf("  %-44s wall %6.2f ms  cpu %6.2f ms\n", "mernix-cli convert --category 1 --slot C1:1 1",
                 o.wallSeconds * 1e3, o.cpuSeconds * 1e3);
     std::printf("  %-44s wall %6.2f ms  cpu %6.2f ms\n", "/bin/true (the cost of starting any process)",

@@ -35,20 +35,20 @@ struct HistoricPanelSpec {
 };
 
 struct CategoryRecord {
-    std::uint8_t number;                 // 1..30, the value of CategoryNumber
-    std::string_view radioCaption;       // caption of RadioButton<number>
-    std::uint8_t selectorColumn;         // 1..6 in the selector grid
-    std::uint8_t selectorRow;            // 1..5
-    std::string_view windowCaption;      // main window caption
-    std::string_view applicationTitle;   // task-bar text and error-box caption
-    int clientHeight;                    // client width is always 645
+    std::uint8_t number;                // 1..30, the value of CategoryNumber
+    std::string_view radioCaption;      // caption of RadioButton<number>
+    std::uint8_t selectorColumn;        // 1..6 in the selector grid
+    std::uint8_t selectorRow;           // 1..5
+    std::string_view windowCaption;     // main window caption
+    std::string_view applicationTitle;  // task-bar text and error-box caption
+    int clientHeight;                   // client width is always 645
     LayoutStart layoutStart;
-    std::span<const UnitRow> units;      // slot order: C1, C2, C3, H1, H2, rows down
-    std::span<const Slot> fillOrder;     // empty: fill in slot order
+    std::span<const UnitRow> units;   // slot order: C1, C2, C3, H1, H2, rows down
+    std::span<const Slot> fillOrder;  // empty: fill in slot order
     HistoricPanelSpec historicPanel;
-    std::string_view button4Caption;     // empty: Button4 hidden
-    std::string_view button5Caption;     // empty: Button5 hidden
-    bool showsLabel4 = false;            // memory size heading above C3
+    std::string_view button4Caption;  // empty: Button4 hidden
+    std::string_view button5Caption;  // empty: Button5 hidden
+    bool showsLabel4 = false;         // memory size heading above C3
 };
 
 inline constexpr int kCategoryCount = 30;

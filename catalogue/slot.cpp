@@ -7,9 +7,9 @@ namespace {
 // Value and name field numbers of a main column: rows 1..13 run in one
 // block, rows 14 and 15 were added later at the end of the numbering.
 struct MainColumnFields {
-    int firstValue;   // value field of row 1
-    int firstName;    // name field of row 1
-    int row14Value;   // rows 14 and 15: value, name, value, name
+    int firstValue;  // value field of row 1
+    int firstName;   // name field of row 1
+    int row14Value;  // rows 14 and 15: value, name, value, name
 };
 
 constexpr MainColumnFields kMainFields[3] = {

@@ -159,8 +159,7 @@ private:
             inv_.value = positional_[0];
             inv_.command = Command::ConvertBySlot;
         } else {
-            if (positional_.size() == 1 && inv_.category)
-                throw UsageError("missing UNIT (or give --slot SLOT)");
+            if (positional_.size() == 1 && inv_.category) throw UsageError("missing UNIT (or give --slot SLOT)");
             expectArguments(2, positional_.empty() ? "VALUE and UNIT" : "UNIT");
             inv_.value = positional_[0];
             inv_.unitName = positional_[1];

@@ -21,12 +21,12 @@ enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch };
 
 struct Invocation {
     Command command = Command::Help;
-    std::optional<int> category;                // --category N
-    std::optional<Slot> slot;                   // --slot SLOT
+    std::optional<int> category;                   // --category N
+    std::optional<Slot> slot;                      // --slot SLOT
     DisplayChoice choice = kDefaultDisplayChoice;  // --format, --precision, --digits
-    std::optional<std::string> groupSeparator;  // --group-sep; none: the locale's
-    std::string value;                          // VALUE, as typed
-    std::string unitName;                       // UNIT
+    std::optional<std::string> groupSeparator;     // --group-sep; none: the locale's
+    std::string value;                             // VALUE, as typed
+    std::string unitName;                          // UNIT
 };
 
 // Reads argv[1..argc-1]. Throws UsageError for anything that is not a

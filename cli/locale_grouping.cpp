@@ -1,10 +1,10 @@
 #include "cli/locale_grouping.h"
 
+#include <iconv.h>
+#include <langinfo.h>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <iconv.h>
-#include <langinfo.h>
 
 #include "cli/utf8_text.h"
 

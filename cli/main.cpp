@@ -1,10 +1,10 @@
 // mernix-cli: the conversions of the Мерникс window from the command line,
 // with the same catalogue and engine and no GUI library.
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/command_line.h"

@@ -1,9 +1,9 @@
 #include "cli/output_buffer.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace mernix::cli {
 

@@ -24,8 +24,7 @@ QStringList numberItems(int first, int last) {
     return items;
 }
 
-QPushButton* makeButton(const char* name, const QString& text, const QRect& place,
-                        QWidget* parent) {
+QPushButton* makeButton(const char* name, const QString& text, const QRect& place, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(text);
@@ -39,8 +38,7 @@ QPushButton* makeButton(const char* name, const QString& text, const QRect& plac
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), client_(new QWidget(this)) {
+TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form5"));
     const QString caption = QStringLiteral("Настройки");
     setWindowTitle(caption);
@@ -65,21 +63,18 @@ TForm5::TForm5(QWidget* parent)
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setGeometry(kMargin, kMargin, kClientWidth, kClientHeight);
 
-    RadioGroup1 = new SettingsRadioGroup(
-        QStringLiteral("Формат числа:"),
-        {QStringLiteral("Обычный"), QStringLiteral("Экспоненциальный"),
-         QStringLiteral("Фиксированный"), QStringLiteral("Числовой")},
-        1, {0, 0, 137, 105}, client_);
+    RadioGroup1 = new SettingsRadioGroup(QStringLiteral("Формат числа:"),
+                                         {QStringLiteral("Обычный"), QStringLiteral("Экспоненциальный"),
+                                          QStringLiteral("Фиксированный"), QStringLiteral("Числовой")},
+                                         1, {0, 0, 137, 105}, client_);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
 
-    RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"),
-                                         numberItems(1, 15), 3,
+    RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"), numberItems(1, 15), 3,
                                          {0, 112, 233, 105}, client_);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
 
     RadioGroup3 =
-        new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, 15), 4,
-                               {144, 0, 185, 105}, client_);
+        new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, 15), 4, {144, 0, 185, 105}, client_);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
 
     Button1 = makeButton("Button1", QStringLiteral("По умолчанию"), {240, 112, 89, 25}, client_);
@@ -113,13 +108,9 @@ void TForm5::ApplyDisplayDefaults() {
     RadioGroup3->setItemIndex(mernix::kDefaultDisplayChoice.digitsIndex);
 }
 
-void TForm5::Button1Click() {
-    ApplyDisplayDefaults();
-}
+void TForm5::Button1Click() { ApplyDisplayDefaults(); }
 
-void TForm5::Button2Click() {
-    accept();
-}
+void TForm5::Button2Click() { accept(); }
 
 void TForm5::Button3Click() {
     ApplyDisplayDefaults();

@@ -25,8 +25,8 @@ public:
     // categoryNumber, printing with the display choice of this moment.
     // Throws ConversionError for a text that is not a number and
     // ArithmeticError for an overflow; what was filled before stays.
-    void enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields,
-               const DisplayChoice& choice, std::string_view groupSeparator = {});
+    void enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields, const DisplayChoice& choice,
+               std::string_view groupSeparator = {});
 
     long double EnteredValue = 0;
     long double BaseValue = 0;

@@ -10,7 +10,7 @@ namespace mernix {
 
 // The selected item of each of the three lists; -1 means no item selected.
 struct DisplayChoice {
-    int formatIndex = -1;     // "Обычный", "Экспоненциальный", "Фиксированный", "Числовой"
+    int formatIndex = -1;  // "Обычный", "Экспоненциальный", "Фиксированный", "Числовой"
     int precisionIndex = -1;  // items "1" .. "15"
     int digitsIndex = -1;     // items "0" .. "15"
     friend bool operator==(const DisplayChoice&, const DisplayChoice&) = default;

@@ -40,7 +40,7 @@ ExtendedClass classifyExtended(long double value) {
         const bool fractionZero = (parts.significand << 1) == 0;
         return integerBit && fractionZero ? ExtendedClass::Infinite : ExtendedClass::NotANumber;
     }
-    if (parts.biasedExponent == 0) return ExtendedClass::BelowNormal;  // zero, denormals, pseudo-denormals
+    if (parts.biasedExponent == 0) return ExtendedClass::BelowNormal;       // zero, denormals, pseudo-denormals
     return integerBit ? ExtendedClass::Normal : ExtendedClass::NotANumber;  // unnormals are invalid operands
 }
 
@@ -114,9 +114,15 @@ DecimalDigits decimalDigits18(long double value) {
         } else if (p >= 1e18L + 1) {
             ++E;
         } else if (p < 1e17L + 1) {
-            if (compareWithPowerOfTen(a, E - 1) < 0) --E; else break;
+            if (compareWithPowerOfTen(a, E - 1) < 0)
+                --E;
+            else
+                break;
         } else if (p >= 1e18L - 1) {
-            if (compareWithPowerOfTen(a, E) >= 0) ++E; else break;
+            if (compareWithPowerOfTen(a, E) >= 0)
+                ++E;
+            else
+                break;
         } else {
             break;
         }
@@ -273,14 +279,9 @@ std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int pr
         case ExtendedClass::Infinite:
             w.put(std::signbit(value) ? std::string_view("-INF") : std::string_view("INF"));
             return w.n;
-        case ExtendedClass::NotANumber:
-            w.put(std::string_view("NAN"));
-            return w.n;
-        case ExtendedClass::BelowNormal:
-            value = 0.0L;
-            break;
-        case ExtendedClass::Normal:
-            break;
+        case ExtendedClass::NotANumber: w.put(std::string_view("NAN")); return w.n;
+        case ExtendedClass::BelowNormal: value = 0.0L; break;
+        case ExtendedClass::Normal: break;
     }
 
     DecimalDigits d = decimalDigits18(value);

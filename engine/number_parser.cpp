@@ -1,8 +1,8 @@
 #include "engine/number_parser.h"
 
-#include <cmath>
 #include <locale.h>
 #include <stdlib.h>
+#include <cmath>
 #include <string>
 
 #include "engine/errors.h"

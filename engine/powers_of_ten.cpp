@@ -1,11 +1,11 @@
 #include "engine/powers_of_ten.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <stdexcept>
 #include <vector>
 
@@ -132,9 +132,15 @@ int compareWithPowerOfTen(long double a, int k) {
     }
     Big left(m);
     Big right(1);
-    if (k >= 0) right.mulPow5(k); else left.mulPow5(-k);
+    if (k >= 0)
+        right.mulPow5(k);
+    else
+        left.mulPow5(-k);
     const int shift = q - k;  // remaining power of two on the left side
-    if (shift >= 0) left.shiftLeft(shift); else right.shiftLeft(-shift);
+    if (shift >= 0)
+        left.shiftLeft(shift);
+    else
+        right.shiftLeft(-shift);
     return compare(left, right);
 }
 

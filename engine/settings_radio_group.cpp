@@ -8,8 +8,8 @@
 
 namespace mernix {
 
-SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList& items,
-                                       int columns, const QRect& place, QWidget* parent)
+SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList& items, int columns,
+                                       const QRect& place, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), columns_(std::max(1, columns)) {
     setAccessibleName(caption);
     for (int i = 0; i < items.size(); ++i) {
@@ -22,9 +22,7 @@ SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList
     arrangeItems();
 }
 
-int SettingsRadioGroup::itemIndex() const {
-    return buttons_->checkedId();
-}
+int SettingsRadioGroup::itemIndex() const { return buttons_->checkedId(); }
 
 void SettingsRadioGroup::setItemIndex(int index) {
     if (QAbstractButton* button = buttons_->button(index)) {
@@ -39,13 +37,9 @@ void SettingsRadioGroup::setItemIndex(int index) {
     }
 }
 
-int SettingsRadioGroup::count() const {
-    return static_cast<int>(buttons_->buttons().size());
-}
+int SettingsRadioGroup::count() const { return static_cast<int>(buttons_->buttons().size()); }
 
-QRadioButton* SettingsRadioGroup::item(int index) const {
-    return qobject_cast<QRadioButton*>(buttons_->button(index));
-}
+QRadioButton* SettingsRadioGroup::item(int index) const { return qobject_cast<QRadioButton*>(buttons_->button(index)); }
 
 void SettingsRadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);

@@ -13,8 +13,8 @@ namespace mernix {
 class SettingsRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    SettingsRadioGroup(const QString& caption, const QStringList& items, int columns,
-                       const QRect& place, QWidget* parent);
+    SettingsRadioGroup(const QString& caption, const QStringList& items, int columns, const QRect& place,
+                       QWidget* parent);
 
     // The selected item, -1 when none is selected.
     int itemIndex() const;

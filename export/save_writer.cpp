@@ -11,25 +11,20 @@ SaveError::SaveError(int hostError) : MernixError(saveErrorText(hostError)), hos
 
 std::string saveErrorText(int hostError) {
     switch (hostError) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-        return "Invalid filename";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return "File access denied";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(hostError);
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case EINVAL: return "Invalid filename";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: return "File access denied";
+        case EMFILE:
+        case ENFILE: return "Too many open files";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "Disk full";
+        default: return "I/O error " + std::to_string(hostError);
     }
 }
 

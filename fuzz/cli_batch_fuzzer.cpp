@@ -1,11 +1,11 @@
 // mernix-cli's batch on any input: every request line gets exactly one
 // answer ending in one empty line, the output is UTF-8, and the batch never
 // stops early.
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"

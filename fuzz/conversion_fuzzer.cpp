@@ -12,9 +12,7 @@
 #include "engine/number_parser.h"
 #include "tests/recording_fields.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mernix;

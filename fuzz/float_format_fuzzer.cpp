@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (digits >= 0 && digits <= 18) {
         const long double bound = (std::max(a * std::pow(10.0L, static_cast<long double>(1 - p)),
                                             std::pow(10.0L, static_cast<long double>(-digits))) +
-                                   a * 0.5e-17L) * 1.0000001L;
+                                   a * 0.5e-17L) *
+                                  1.0000001L;
         if (a >= 3.4e-4932L && diff > bound) std::abort();
     }
     if (std::signbit(*back) != std::signbit(v) && *back != 0) std::abort();

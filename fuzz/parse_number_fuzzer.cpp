@@ -24,16 +24,20 @@ bool simpleValue(const std::string& text, long double& out) {
     for (char c : text) {
         if (c == ' ') continue;
         if (inExponent) {
-            if (c == '-') expNegative = true;
+            if (c == '-')
+                expNegative = true;
             else if (c >= '0' && c <= '9') {
                 exponent = exponent * 10 + (c - '0');
                 if (exponent > 1000) return false;
             }
             continue;
         }
-        if (c == '-') negative = true;
-        else if (c == ',') inFraction = true;
-        else if (c == 'e' || c == 'E') inExponent = true;
+        if (c == '-')
+            negative = true;
+        else if (c == ',')
+            inFraction = true;
+        else if (c == 'e' || c == 'E')
+            inExponent = true;
         else if (c >= '0' && c <= '9') {
             if (++digits > 18) return false;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');

@@ -3,15 +3,15 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 TForm4::TForm4(QWidget* parent)
     : SideForm(parent, QStringLiteral("Form4"), QStringLiteral("Скорость передачи данных"), QSize(242, 317),
                mernix::SaveTable(3, 9), mernix::ConvertTransferRate) {
     const QFont font = pixelFont(11);
-    const QString units[8] = {QStringLiteral("бит/с"), QStringLiteral("Кбит/с"), QStringLiteral("Мбит/с"),
+    const QString units[8] = {QStringLiteral("бит/с"),  QStringLiteral("Кбит/с"), QStringLiteral("Мбит/с"),
                               QStringLiteral("Гбит/с"), QStringLiteral("Б/с"),    QStringLiteral("КБ/с"),
                               QStringLiteral("МБ/с"),   QStringLiteral("ГБ/с")};
     const QFont valueFont = fittingFont(font, kTypicalLongNumber, textRoom(121, true), false);

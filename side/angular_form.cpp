@@ -11,15 +11,18 @@ AngularForm::AngularForm(QWidget* parent, const Look& look)
     const QFont valueFont = fittingFont(pixelFont(16), kTypicalLongNumber, textRoom(121, true), false);
     // One font for the four names, so that they stay alike.
     QFont nameFont = pixelFont(16);
-    for (int i = 0; i < 4; ++i) nameFont = fittingFont(nameFont, look.unitNames[i], textRoom(look.nameWidths[i], false));
+    for (int i = 0; i < 4; ++i)
+        nameFont = fittingFont(nameFont, look.unitNames[i], textRoom(look.nameWidths[i], false));
     const int rowTops[4] = {8, 40, 72, 104};
     for (int i = 0; i < 4; ++i) {
         addRow(QStringLiteral("Edit%1").arg(i + 1), QRect(8, rowTops[i], 121, 28), QStringLiteral("Edit%1").arg(i + 5),
                QRect(144, rowTops[i], look.nameWidths[i], 21), look.unitNames[i], valueFont, nameFont);
     }
     const QFont buttonFont = pixelFont(13);
-    QPushButton* save = addButton(QStringLiteral("Button2"), QStringLiteral("Сохранить"), QRect(8, 144, 121, 25), buttonFont);
-    QPushButton* exit = addButton(QStringLiteral("Button1"), QStringLiteral("Выход"), QRect(168, 144, 105, 25), buttonFont);
+    QPushButton* save =
+        addButton(QStringLiteral("Button2"), QStringLiteral("Сохранить"), QRect(8, 144, 121, 25), buttonFont);
+    QPushButton* exit =
+        addButton(QStringLiteral("Button1"), QStringLiteral("Выход"), QRect(168, 144, 105, 25), buttonFont);
     connect(exit, &QPushButton::clicked, this, &AngularForm::Button1Click);
     connect(save, &QPushButton::clicked, this, [this] { runEventHandler([this] { Button2Click(); }); });
 

@@ -12,11 +12,11 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "engine/errors.h"
 #include "engine/float_format.h"
 #include "engine/number_parser.h"
 #include "export/save_writer.h"
 #include "side/side_key_filter.h"
-#include "engine/errors.h"
 
 namespace mernix {
 namespace {
@@ -99,8 +99,7 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     new SideKeyFilter(value, [this, row](QChar& key) { runEventHandler([&] { EditKeyPress(row, key); }); });
 }
 
-QPushButton* SideForm::addButton(const QString& objectName, const QString& caption, QRect place,
-                                 const QFont& font) {
+QPushButton* SideForm::addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
     button->setGeometry(place);
@@ -121,15 +120,12 @@ QLineEdit* SideForm::nameField(int row) const {
 
 void SideForm::EditKeyPress(int row, QChar& key) {
     switch (sideKeyAction(key)) {
-    case SideKeyAction::Pass:
-        return;
-    case SideKeyAction::Swallow:
-        key = QChar(u'\0');
-        return;
-    case SideKeyAction::Enter:
-        key = QChar(u'\0');
-        Convert(row);
-        return;
+        case SideKeyAction::Pass: return;
+        case SideKeyAction::Swallow: key = QChar(u'\0'); return;
+        case SideKeyAction::Enter:
+            key = QChar(u'\0');
+            Convert(row);
+            return;
     }
 }
 
@@ -164,14 +160,16 @@ void SideForm::setVisible(bool visible) {
 void SideForm::centreOnOwner() {
     QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     if (owner == this) owner = nullptr;
-    const QRect around = owner ? owner->frameGeometry()
-                               : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
+    const QRect around =
+        owner ? owner->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size()));
     QPoint topLeft = around.center() - QPoint(width() / 2, height() / 2);
     // Keep the window on the owner's screen.
     if (const QScreen* shownOn = owner ? owner->screen() : screen()) {
         const QRect screenArea = shownOn->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() - width())));
-        topLeft.setY(std::clamp(topLeft.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() - height())));
+        topLeft.setX(
+            std::clamp(topLeft.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() - width())));
+        topLeft.setY(
+            std::clamp(topLeft.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() - height())));
     }
     move(topLeft);
 }

@@ -54,8 +54,8 @@ public:
 protected:
     using Converter = void (*)(int enteredRow, long double x, const PrintRow& print);
 
-    SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize,
-             SaveTable table, Converter converter);
+    SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize, SaveTable table,
+             Converter converter);
 
     // Adds the next row: its value field and name field at their places.
     void addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,

@@ -113,9 +113,7 @@ void convert(const std::array<std::array<RowFormula, Targets>, Rows>& table, int
 
 }  // namespace
 
-void ConvertAngular(int enteredRow, long double x, const PrintRow& print) {
-    convert(kAngular, enteredRow, x, print);
-}
+void ConvertAngular(int enteredRow, long double x, const PrintRow& print) { convert(kAngular, enteredRow, x, print); }
 
 void ConvertTransferRate(int enteredRow, long double x, const PrintRow& print) {
     convert(kTransferRate, enteredRow, x, print);

@@ -22,7 +22,7 @@ namespace {
 
 bool isEditingShortcut(const QKeyEvent& key) {
     static const QKeySequence::StandardKey kEditing[] = {
-        QKeySequence::Copy, QKeySequence::Cut,  QKeySequence::Paste, QKeySequence::SelectAll,
+        QKeySequence::Copy, QKeySequence::Cut,  QKeySequence::Paste,  QKeySequence::SelectAll,
         QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete,
     };
     for (auto standardKey : kEditing)

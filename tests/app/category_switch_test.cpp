@@ -20,21 +20,35 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[] = {
-    {1, 460, 60, true, nullptr, nullptr, false},    {2, 435, 40, true, nullptr, nullptr, false},
-    {3, 390, 36, false, nullptr, nullptr, false},   {4, 250, 17, false, nullptr, nullptr, false},
-    {5, 250, 17, false, nullptr, nullptr, false},   {6, 440, 50, true, nullptr, nullptr, false},
-    {7, 460, 55, true, nullptr, nullptr, false},    {8, 250, 14, false, nullptr, nullptr, false},
-    {9, 440, 40, false, nullptr, nullptr, false},   {10, 270, 7, false, nullptr, nullptr, false},
+    {1, 460, 60, true, nullptr, nullptr, false},
+    {2, 435, 40, true, nullptr, nullptr, false},
+    {3, 390, 36, false, nullptr, nullptr, false},
+    {4, 250, 17, false, nullptr, nullptr, false},
+    {5, 250, 17, false, nullptr, nullptr, false},
+    {6, 440, 50, true, nullptr, nullptr, false},
+    {7, 460, 55, true, nullptr, nullptr, false},
+    {8, 250, 14, false, nullptr, nullptr, false},
+    {9, 440, 40, false, nullptr, nullptr, false},
+    {10, 270, 7, false, nullptr, nullptr, false},
     {11, 220, 11, false, "Угловая скорость", "Скорость передачи данных", false},
-    {12, 250, 16, false, nullptr, nullptr, false},  {13, 150, 5, false, nullptr, nullptr, false},
-    {14, 300, 24, false, nullptr, nullptr, false},  {15, 250, 18, false, nullptr, nullptr, true},
-    {16, 390, 30, false, nullptr, nullptr, false},  {17, 220, 10, false, "Угловое ускорение", nullptr, false},
-    {18, 170, 7, false, nullptr, nullptr, false},   {19, 180, 9, false, nullptr, nullptr, false},
-    {20, 170, 7, false, nullptr, nullptr, false},   {21, 200, 10, false, nullptr, nullptr, false},
-    {22, 220, 15, false, nullptr, nullptr, false},  {23, 460, 44, false, nullptr, nullptr, false},
-    {24, 220, 15, false, nullptr, nullptr, false},  {25, 170, 8, false, nullptr, nullptr, false},
-    {26, 170, 9, false, nullptr, nullptr, false},   {27, 200, 10, false, nullptr, nullptr, false},
-    {28, 170, 8, false, nullptr, nullptr, false},   {29, 170, 8, false, nullptr, nullptr, false},
+    {12, 250, 16, false, nullptr, nullptr, false},
+    {13, 150, 5, false, nullptr, nullptr, false},
+    {14, 300, 24, false, nullptr, nullptr, false},
+    {15, 250, 18, false, nullptr, nullptr, true},
+    {16, 390, 30, false, nullptr, nullptr, false},
+    {17, 220, 10, false, "Угловое ускорение", nullptr, false},
+    {18, 170, 7, false, nullptr, nullptr, false},
+    {19, 180, 9, false, nullptr, nullptr, false},
+    {20, 170, 7, false, nullptr, nullptr, false},
+    {21, 200, 10, false, nullptr, nullptr, false},
+    {22, 220, 15, false, nullptr, nullptr, false},
+    {23, 460, 44, false, nullptr, nullptr, false},
+    {24, 220, 15, false, nullptr, nullptr, false},
+    {25, 170, 8, false, nullptr, nullptr, false},
+    {26, 170, 9, false, nullptr, nullptr, false},
+    {27, 200, 10, false, nullptr, nullptr, false},
+    {28, 170, 8, false, nullptr, nullptr, false},
+    {29, 170, 8, false, nullptr, nullptr, false},
     {30, 150, 6, false, nullptr, nullptr, false},
 };
 
@@ -122,8 +136,8 @@ TEST_F(CategorySwitchTest, TemperatureNamesAndCaptions) {
     EXPECT_EQ(ApplicationTitle::current(), QStringLiteral("Температура"));
     EXPECT_EQ(form->windowIconText(), QStringLiteral("Температура"));
     const std::pair<Slot, const char*> names[] = {
-        {C1(1), "Цельсий"}, {C1(2), "Реомюр"}, {C2(1), "Фаренгейт"}, {C3(1), "Кельвин"}, {C3(2), "Ранкин"},
-        {C1(3), ""},        {C2(13), ""},
+        {C1(1), "Цельсий"}, {C1(2), "Реомюр"}, {C2(1), "Фаренгейт"}, {C3(1), "Кельвин"},
+        {C3(2), "Ранкин"},  {C1(3), ""},       {C2(13), ""},
     };
     for (const auto& [slot, text] : names) EXPECT_TRUE(sameText(name(slot)->text().toStdString(), text));
 }

@@ -46,8 +46,7 @@ TEST_F(LayoutFitTest, UnitNamesFitTheirNameFieldsInEveryCategory) {
             const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
             // A borderless line edit keeps about two pixels each side.
             EXPECT_LE(textWidth + 4, visibleWidth(field, clientWidth))
-                << "category " << n << " " << slotToString(unit.slot) << " \"" << field->text().toStdString()
-                << "\"";
+                << "category " << n << " " << slotToString(unit.slot) << " \"" << field->text().toStdString() << "\"";
         }
     }
 }

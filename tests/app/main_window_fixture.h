@@ -2,12 +2,12 @@
 // dialog answered by test doubles.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <deque>
-#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 

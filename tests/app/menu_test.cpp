@@ -16,7 +16,7 @@ using MenuTest = MainWindowTest;
 
 TEST_F(MenuTest, ItemsAndCaptions) {
     const std::pair<const char*, const char*> actions[] = {
-        {"N2", "&Сохранить"}, {"N7", "&Очистить"}, {"N3", "&Выход"},       {"N5", "&Помощь"},
+        {"N2", "&Сохранить"},   {"N7", "&Очистить"},  {"N3", "&Выход"},  {"N5", "&Помощь"},
         {"N6", "&О программе"}, {"N8", "О&б авторе"}, {"N9", "&Версия"}, {"N10", "&Настроить"},
     };
     for (const auto& [objectName, caption] : actions) {

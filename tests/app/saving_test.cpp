@@ -103,10 +103,10 @@ TEST_F(SavingTest, LengthFileCarriesRows14And15AndTheOpenPanel) {
     const QStringList closed = readLines(path("closed.txt"));
     ASSERT_EQ(closed.size(), 39 + 4);  // C1:14, C1:15, C3:14, C3:15
     EXPECT_TRUE(closed[0].startsWith(QStringLiteral("1 - ")));
-    EXPECT_TRUE(closed[13].startsWith(QStringLiteral("10 - ")));      // C2:1, Дециметр
-    EXPECT_EQ(closed[26 + 12].left(8), QStringLiteral("39,37 - "));  // C3:13, Дюйм
+    EXPECT_TRUE(closed[13].startsWith(QStringLiteral("10 - ")));          // C2:1, Дециметр
+    EXPECT_EQ(closed[26 + 12].left(8), QStringLiteral("39,37 - "));       // C3:13, Дюйм
     EXPECT_TRUE(closed[39].startsWith(QStringLiteral("1,057E-016 - ")));  // C1:14, Световой год
-    EXPECT_TRUE(closed[42].startsWith(QStringLiteral("3,2808 - ")));     // C3:15, Фут
+    EXPECT_TRUE(closed[42].startsWith(QStringLiteral("3,2808 - ")));      // C3:15, Фут
 
     const QStringList open = readLines(path("open.txt"));
     ASSERT_EQ(open.size(), 39 + 4 + 13 + 4);

@@ -59,8 +59,8 @@ TEST_F(StartupTest, AllFieldsExistWithTheirNamesAndPlaces) {
         bool readOnly;
     };
     const Place places[] = {
-        {1, {8, 96, 100, 21}, false},    {14, {112, 96, 95, 21}, true},   {39, {208, 384, 100, 21}, false},
-        {147, {520, 432, 130, 21}, true}, {79, {656, 96, 100, 21}, false}, {106, {760, 408, 90, 21}, true},
+        {1, {8, 96, 100, 21}, false},      {14, {112, 96, 95, 21}, true},    {39, {208, 384, 100, 21}, false},
+        {147, {520, 432, 130, 21}, true},  {79, {656, 96, 100, 21}, false},  {106, {760, 408, 90, 21}, true},
         {134, {856, 408, 100, 21}, false}, {135, {960, 408, 114, 21}, true},
     };
     for (const Place& p : places) {

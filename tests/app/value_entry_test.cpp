@@ -19,10 +19,10 @@ TEST(KeyFilterTest, TableOfCharacters) {
         char16_t replacement;
     };
     const Case cases[] = {
-        {u'0', KeyAction::Pass, 0},     {u'9', KeyAction::Pass, 0},    {u',', KeyAction::Pass, 0},
-        {u'-', KeyAction::Pass, 0},     {u'E', KeyAction::Pass, 0},    {u'e', KeyAction::Pass, 0},
-        {u'\b', KeyAction::Pass, 0},    {u'.', KeyAction::Replace, u','}, {u'\r', KeyAction::Enter, 0},
-        {u' ', KeyAction::Swallow, 0},  {u'+', KeyAction::Swallow, 0}, {u'a', KeyAction::Swallow, 0},
+        {u'0', KeyAction::Pass, 0},       {u'9', KeyAction::Pass, 0},       {u',', KeyAction::Pass, 0},
+        {u'-', KeyAction::Pass, 0},       {u'E', KeyAction::Pass, 0},       {u'e', KeyAction::Pass, 0},
+        {u'\b', KeyAction::Pass, 0},      {u'.', KeyAction::Replace, u','}, {u'\r', KeyAction::Enter, 0},
+        {u' ', KeyAction::Swallow, 0},    {u'+', KeyAction::Swallow, 0},    {u'a', KeyAction::Swallow, 0},
         {u'Е', KeyAction::Swallow, 0},  // Cyrillic look-alike of E
         {u'\x1b', KeyAction::Swallow, 0}, {u'\x02', KeyAction::Swallow, 0}, {u'\t', KeyAction::Swallow, 0},
     };
@@ -81,9 +81,8 @@ TEST_F(ValueEntryTest, EnterInLengthFillsEveryUnitAndIsSwallowed) {
     typeAndEnter(C1(1), QStringLiteral("1"));
     ASSERT_TRUE(messages.messages.empty()) << errorsText().toStdString();
     const std::pair<Slot, const char*> expected[] = {
-        {C1(1), "1"},          {C1(4), "0,001"},      {C2(3), "1000"},   {C3(13), "39,37"},
-        {C3(15), "3,2808"},    {H1(9), "3,2808"},     {C2(4), "1E006"},    {C2(11), "1E006"},
-        {C1(13), "3,2408E-017"}, {H2(2), "0,00055269"},
+        {C1(1), "1"},      {C1(4), "0,001"}, {C2(3), "1000"},   {C3(13), "39,37"},       {C3(15), "3,2808"},
+        {H1(9), "3,2808"}, {C2(4), "1E006"}, {C2(11), "1E006"}, {C1(13), "3,2408E-017"}, {H2(2), "0,00055269"},
     };
     for (const auto& [slot, text] : expected)
         EXPECT_TRUE(sameText(value(slot)->text().toStdString(), text)) << slotToString(slot);

@@ -107,8 +107,8 @@ TEST(CatalogueConstants, AreShortDecimals) {
                             if (significant && ch >= '0' && ch <= '9') ++digits;
                         }
                         if (digits <= 17) continue;
-                        EXPECT_TRUE(longDecimals.count(text)) << "category " << n << " " << slotToString(u.slot)
-                                                              << ": " << text;
+                        EXPECT_TRUE(longDecimals.count(text))
+                            << "category " << n << " " << slotToString(u.slot) << ": " << text;
                         longSeen.insert(text);
                     }
     EXPECT_EQ(longSeen, longDecimals);

@@ -2,16 +2,16 @@
 // and their exit codes, run as the built program.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <locale.h>
-#include <map>
 #include <unistd.h>
+#include <clocale>
+#include <map>
 
 #include "catalogue/catalogue.h"
 #include "cli_process.h"
 #include "engine/conversion.h"
-#include "tests/recording_fields.h"
 #include "engine/errors.h"
+#include "tests/recording_fields.h"
 #include "tests/text_compare.h"
 
 namespace mernix {
@@ -81,7 +81,10 @@ TEST(CliConvert, DisplayOptionsGiveTheWindowsTexts) {
         {{"--format", "exponent"}, "1234,5", "1,2345E+003"},
         {{"--format", "fixed"}, "1234,5", "1234,500"},
         {{"--format", "number", "--group-sep", " "}, "1234,5", "1 234,500"},
-        {{"--format=number", "--group-sep=\xC2\xA0"}, "1234,5", "1\xC2\xA0" "234,500"},
+        {{"--format=number", "--group-sep=\xC2\xA0"},
+         "1234,5",
+         "1\xC2\xA0"
+         "234,500"},
         {{"--format", "number", "--group-sep", ""}, "1234,5", "1234,500"},
         {{"--precision", "4"}, "1234,5", "1235"},
         {{"--precision", "3"}, "1234,5", "1,23E003"},
@@ -126,7 +129,10 @@ TEST(CliConvert, RowsMatchTheWindowAcrossCategoriesAndFormats) {
         {6, C1(14), "1e-7", {"--format", "exponent", "--digits", "1"}, {1, 3, 1}},
         {10, C2(1), "-180", {"--precision", "12"}, {0, 10, 3}},
         {13, C1(1), "100", {"--format", "number", "--group-sep", "'"}, {3, 3, 3}},
-        {15, C1(1), "1e12", {"--format", "number", "--group-sep", "_", "--precision", "16", "--digits", "0"},
+        {15,
+         C1(1),
+         "1e12",
+         {"--format", "number", "--group-sep", "_", "--precision", "16", "--digits", "0"},
          {3, 14, 0}},
     };
     for (const Case& c : cases) {
@@ -296,8 +302,8 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
 }
 
 TEST(CliConvert, HelpAndVersion) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"convert", "--help"},
-                                                                   {"list", "--help"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"convert", "--help"}, {"list", "--help"}}) {
         const CliResult r = runCli(args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(r.out.starts_with("Usage:\n")) << r.out;

@@ -55,14 +55,14 @@ const char* const kHundredCelsius =
 TEST(CliBatch, BadLinesAreAnsweredAndTheBatchGoesOn) {
     const std::string input =
         "13\tC1:1\t100\n"
-        "13\tC1:1\tabc\n"               // not a number
-        "13 C1:1 100\n"                 // no tabs
-        "\n"                            // an empty line
-        "31\tC1:1\t1\n"                 // no such category
-        "13\tC9:1\t1\n"                 // no such slot
-        "1\tC2:14\t1\n"                 // a slot without a unit
-        "13\tC1:1\t100\r\n"             // CR LF
-        "13\tC1:1\t100";                // the last line without its line end
+        "13\tC1:1\tabc\n"    // not a number
+        "13 C1:1 100\n"      // no tabs
+        "\n"                 // an empty line
+        "31\tC1:1\t1\n"      // no such category
+        "13\tC9:1\t1\n"      // no such slot
+        "1\tC2:14\t1\n"      // a slot without a unit
+        "13\tC1:1\t100\r\n"  // CR LF
+        "13\tC1:1\t100";     // the last line without its line end
     const CliResult r = runCli({"convert", "--batch"}, testing::withInput(input));
     EXPECT_EQ(r.exitCode, 1);  // some requests failed
     EXPECT_EQ(r.err, "");
@@ -78,8 +78,7 @@ TEST(CliBatch, BadLinesAreAnsweredAndTheBatchGoesOn) {
 }
 
 TEST(CliBatch, OverflowRowsAreFollowedByTheError) {
-    const CliResult r =
-        runCli({"convert", "--batch"}, testing::withInput("1\tC1:1\t1,1e4932\n13\tC3:1\t0\n"));
+    const CliResult r = runCli({"convert", "--batch"}, testing::withInput("1\tC1:1\t1,1e4932\n13\tC3:1\t0\n"));
     EXPECT_EQ(r.exitCode, 1);
     const auto lines = linesOf(r.out);
     ASSERT_EQ(lines.size(), 60u + 2 + 6);

@@ -15,9 +15,9 @@ struct CliResult {
 };
 
 struct CliOptions {
-    std::string input;                                        // standard input
-    std::vector<std::pair<std::string, std::string>> env;     // variables set over the inherited ones
-    std::string stdoutPath;                                   // non-empty: standard output goes to this file
+    std::string input;                                     // standard input
+    std::vector<std::pair<std::string, std::string>> env;  // variables set over the inherited ones
+    std::string stdoutPath;                                // non-empty: standard output goes to this file
 };
 
 // Shorthands for the usual options.

@@ -1,7 +1,7 @@
 #include "engine/conversion.h"
 
-#include <cfloat>
 #include <gtest/gtest.h>
+#include <cfloat>
 #include <map>
 #include <string>
 

@@ -2,9 +2,9 @@
 // comma or point, different grouping) it parses and prints exactly as under
 // "C". QApplication sets the process locale from the environment, so this
 // is what the windows meet.
+#include <gtest/gtest.h>
 #include <clocale>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,8 +26,8 @@ std::vector<std::string> sampleTexts() {
             for (int format = 0; format < 4; ++format) {
                 Conversion conversion;
                 testing::RecordingFields fields;
-                conversion.enter(category, unitsInFillOrder(category).front()->slot, input, fields,
-                                 {format, 14, 4}, " ");
+                conversion.enter(category, unitsInFillOrder(category).front()->slot, input, fields, {format, 14, 4},
+                                 " ");
                 for (const auto& [slot, text] : fields.texts) out.push_back(text);
             }
         }

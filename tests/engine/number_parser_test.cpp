@@ -1,9 +1,9 @@
 #include "engine/number_parser.h"
 
+#include <gtest/gtest.h>
 #include <cfloat>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "engine/errors.h"
 
@@ -12,20 +12,13 @@ namespace {
 
 TEST(ParseNumber, AcceptsTheGrammar) {
     const std::pair<const char*, long double> cases[] = {
-        {"12,5", 12.5L},
-        {"  -1,5e3  ", -1500.0L},
-        {"+7", 7.0L},
-        {",", 0.0L},
-        {"1e", 1.0L},
-        {"1E+", 1.0L},
-        {",5", 0.5L},
-        {"5,", 5.0L},
-        {"1e-3", 0.001L},
-        {"0,1", 0.1L},
-        {"2,00005", 2.00005L},
-        {"1e-5000", 0.0L},  // underflow passes silently
-        {"00012", 12.0L},
-        {"1,18973149535723176e4932", 1.18973149535723176e4932L},
+        {"12,5", 12.5L},       {"  -1,5e3  ", -1500.0L},
+        {"+7", 7.0L},          {",", 0.0L},
+        {"1e", 1.0L},          {"1E+", 1.0L},
+        {",5", 0.5L},          {"5,", 5.0L},
+        {"1e-3", 0.001L},      {"0,1", 0.1L},
+        {"2,00005", 2.00005L}, {"1e-5000", 0.0L},  // underflow passes silently
+        {"00012", 12.0L},      {"1,18973149535723176e4932", 1.18973149535723176e4932L},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -36,16 +29,14 @@ TEST(ParseNumber, AcceptsTheGrammar) {
 }
 
 TEST(ParseNumber, RefusesEverythingElse) {
-    for (const char* text : {"", " ", "-", "+", "1,2,3", "1.5", "1 000", "E5", "e", "1e5x", "--1", "1-2", "0x10",
-                             "inf", "nan", "1e99999", "1,2e4933", "\t1", "1\n", "-,e5a"}) {
+    for (const char* text : {"",    " ",   "-",    "+",   "1,2,3", "1.5",     "1 000",    "E5",  "e",   "1e5x",
+                             "--1", "1-2", "0x10", "inf", "nan",   "1e99999", "1,2e4933", "\t1", "1\n", "-,e5a"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parseNumber(text).has_value());
     }
 }
 
-TEST(ParseNumber, ALoneCommaWithSignReadsAsZero) {
-    EXPECT_EQ(parseNumber("-,").value_or(1.0L), 0.0L);
-}
+TEST(ParseNumber, ALoneCommaWithSignReadsAsZero) { EXPECT_EQ(parseNumber("-,").value_or(1.0L), 0.0L); }
 
 TEST(StrToFloat, RaisesTheConversionErrorWithTheText) {
     try {

@@ -2,6 +2,7 @@
 // buttons and keys, and conversions printed with a choice made in it.
 #include "engine/Unit5.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -98,8 +98,7 @@ TEST_F(SettingsWindow, ItemsFillColumnsTopToBottom) {
     };
     const Row rows[] = {
         {form.RadioGroup1, {{"Обычный", "Экспоненциальный", "Фиксированный", "Числовой"}}},
-        {form.RadioGroup2,
-         {{"1", "2", "3", "4", "5"}, {"6", "7", "8", "9", "10"}, {"11", "12", "13", "14", "15"}}},
+        {form.RadioGroup2, {{"1", "2", "3", "4", "5"}, {"6", "7", "8", "9", "10"}, {"11", "12", "13", "14", "15"}}},
         {form.RadioGroup3,
          {{"0", "1", "2", "3"}, {"4", "5", "6", "7"}, {"8", "9", "10", "11"}, {"12", "13", "14", "15"}}},
     };

@@ -36,9 +36,7 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
@@ -81,13 +79,13 @@ std::string repeatLine(const std::string& line, int times) {
 
 // Windows-1251 bytes written out by hand.
 const std::string kTemperatureFile =
-    "100 - \xD6\xE5\xEB\xFC\xF1\xE8\xE9\r\n"           // Цельсий
-    "80 - \xD0\xE5\xEE\xEC\xFE\xF0\r\n" +              // Реомюр
+    "100 - \xD6\xE5\xEB\xFC\xF1\xE8\xE9\r\n"  // Цельсий
+    "80 - \xD0\xE5\xEE\xEC\xFE\xF0\r\n" +     // Реомюр
     repeatLine(" - ", 11) +
     "212 - \xD4\xE0\xF0\xE5\xED\xE3\xE5\xE9\xF2\r\n" +  // Фаренгейт
     repeatLine(" - ", 12) +
-    "373 - \xCA\xE5\xEB\xFC\xE2\xE8\xED\r\n"            // Кельвин
-    "671,67 - \xD0\xE0\xED\xEA\xE8\xED\r\n" +           // Ранкин
+    "373 - \xCA\xE5\xEB\xFC\xE2\xE8\xED\r\n"   // Кельвин
+    "671,67 - \xD0\xE0\xED\xEA\xE8\xED\r\n" +  // Ранкин
     repeatLine(" - ", 11);
 
 }  // namespace
@@ -119,14 +117,20 @@ TEST(SaveTableBytes, CharactersWindows1251LacksBecomeQuestionMarks) {
         std::string cp1251;
     };
     const Case cases[] = {
-        {"1\u00A0234,5", "1\xA0" "234,5"},          // no-break space exists in Windows-1251
-        {"1\u202F234,5", "1?234,5"},                // narrow no-break space does not
-        {"\u0451\u0401", "\xB8\xA8"},               // ё Ё
-        {"\u65E5\u672C x", "?? x"},                 // one "?" per character, not per byte
-        {"\U0001F600!", "?!"},                      // four-byte sequence
-        {"a\xFF" "b", "a?b"},                       // a byte that is not UTF-8
-        {"a\xD0", "a?"},                            // a sequence cut off at the end of the cell
-        {"\xE2\x82" "z", "?z"},                     // a sequence cut off inside the text
+        {"1\u00A0234,5",
+         "1\xA0"
+         "234,5"},                     // no-break space exists in Windows-1251
+        {"1\u202F234,5", "1?234,5"},   // narrow no-break space does not
+        {"\u0451\u0401", "\xB8\xA8"},  // ё Ё
+        {"\u65E5\u672C x", "?? x"},    // one "?" per character, not per byte
+        {"\U0001F600!", "?!"},         // four-byte sequence
+        {"a\xFF"
+         "b",
+         "a?b"},          // a byte that is not UTF-8
+        {"a\xD0", "a?"},  // a sequence cut off at the end of the cell
+        {"\xE2\x82"
+         "z",
+         "?z"},  // a sequence cut off inside the text
     };
     for (const Case& c : cases) {
         SaveTable tabl(2, 2);
@@ -149,11 +153,21 @@ TEST(SaveTable, CellsStartEmptyAndRefuseAddressesOutsideTheSize) {
 
 TEST(SaveErrorText, HostErrorsMapToTheMessages) {
     const std::pair<int, const char*> cases[] = {
-        {ENOENT, "Invalid filename"},    {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
-        {EINVAL, "Invalid filename"},    {EACCES, "File access denied"},  {EPERM, "File access denied"},
-        {EROFS, "File access denied"},   {EISDIR, "File access denied"},  {EMFILE, "Too many open files"},
-        {ENFILE, "Too many open files"}, {ENOSPC, "Disk full"},           {EDQUOT, "Disk full"},
-        {EFBIG, "Disk full"},            {EIO, "I/O error 5"},            {EBUSY, "I/O error 16"},
+        {ENOENT, "Invalid filename"},
+        {ENOTDIR, "Invalid filename"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {EINVAL, "Invalid filename"},
+        {EACCES, "File access denied"},
+        {EPERM, "File access denied"},
+        {EROFS, "File access denied"},
+        {EISDIR, "File access denied"},
+        {EMFILE, "Too many open files"},
+        {ENFILE, "Too many open files"},
+        {ENOSPC, "Disk full"},
+        {EDQUOT, "Disk full"},
+        {EFBIG, "Disk full"},
+        {EIO, "I/O error 5"},
+        {EBUSY, "I/O error 16"},
     };
     for (const auto& [error, text] : cases) {
         EXPECT_EQ(saveErrorText(error), text) << "errno " << error;
@@ -213,7 +227,7 @@ TEST_F(WriteSaveTableOnDisk, RealFailuresGiveTheirTexts) {
         const char* text;
     } cases[] = {
         {name("no such folder/x"), "Invalid filename"},
-        {name("file/x"), "Invalid filename"},  // a file used as a folder
+        {name("file/x"), "Invalid filename"},    // a file used as a folder
         {name("folder"), "File access denied"},  // folder.txt is a folder
     };
     writeFile(folder / "file", "f");

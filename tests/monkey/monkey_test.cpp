@@ -17,8 +17,8 @@
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
 #include "engine/errors.h"
-#include "tests/recording_fields.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/recording_fields.h"
 
 namespace mernix::testing {
 namespace {
@@ -55,8 +55,7 @@ protected:
             if (inView(s) != hasUnit)
                 return slotToString(s) + (hasUnit ? " holds a unit but is not in view" : " is in view without a unit");
             const std::string shown = value(s)->text().toStdString();
-            if (shown != model.at(s))
-                return slotToString(s) + " shows '" + shown + "', expected '" + model.at(s) + "'";
+            if (shown != model.at(s)) return slotToString(s) + " shows '" + shown + "', expected '" + model.at(s) + "'";
         }
         return {};
     }
@@ -72,7 +71,7 @@ TEST_F(MonkeyTest, RandomEventsKeepTheWindowConsistent) {
 
     int category = 1;
     bool panelOpen = false;
-    Conversion shadow;  // the model's own conversion, printing into the model
+    Conversion shadow;              // the model's own conversion, printing into the model
     unsigned long conversions = 0;  // Enters that printed or changed nothing without an error
     const std::vector<Slot> usable = usedSlots();
     const QString typable = QStringLiteral("0123456789,.-+eEx ЖйA\t");
@@ -104,8 +103,10 @@ TEST_F(MonkeyTest, RandomEventsKeepTheWindowConsistent) {
                 QTest::keyClick(field, c.unicode() < 128 ? static_cast<char>(c.unicode()) : 'x');
                 const char typed = c.unicode() < 128 ? static_cast<char>(c.unicode()) : 'x';
                 const std::string accepted = "0123456789,-Ee";
-                if (accepted.find(typed) != std::string::npos) model.setValueText(s, model.at(s) + typed);
-                else if (typed == '.') model.setValueText(s, model.at(s) + ',');
+                if (accepted.find(typed) != std::string::npos)
+                    model.setValueText(s, model.at(s) + typed);
+                else if (typed == '.')
+                    model.setValueText(s, model.at(s) + ',');
                 what += typed;
             }
             what = "type '" + what + "' into " + slotToString(s);

@@ -105,7 +105,7 @@ void dumpRandom(unsigned count) {
             v = u * std::pow(10.0L, static_cast<long double>(static_cast<int>(rng() % 40) - 20));
         }
         const int format = static_cast<int>(rng() % 4);
-        const int precision = static_cast<int>(rng() % 20);  // 0..19 (clamped to 2..18)
+        const int precision = static_cast<int>(rng() % 20);   // 0..19 (clamped to 2..18)
         const int digits = static_cast<int>(rng() % 21) - 1;  // -1..19
         emit(v, format, precision, digits, FloatToStrF(v, static_cast<FloatFormat>(format), precision, digits, "_"));
     }

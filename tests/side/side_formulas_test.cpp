@@ -20,7 +20,8 @@ using Printed = std::vector<std::pair<int, std::string>>;
 
 Printed printedBy(void (*convert)(int, long double, const PrintRow&), int row, const char* text) {
     Printed printed;
-    convert(row, StrToFloat(text), [&](int target, long double value) { printed.emplace_back(target, FloatToStr(value)); });
+    convert(row, StrToFloat(text),
+            [&](int target, long double value) { printed.emplace_back(target, FloatToStr(value)); });
     return printed;
 }
 
@@ -80,12 +81,27 @@ TEST(ConvertAngular, AnOverflowStopsAfterTheRowsAlreadyPrinted) {
 
 TEST(ConvertTransferRate, PrintsTheExamples) {
     const Case cases[] = {
-        {2, "1", {{1, "1024"}, {3, "0,0009765625"}, {4, "9,5367431640625E-7"}, {5, "128"}, {6, "0,125"},
-                  {7, "0,0001220703125"}, {8, "1,19209289550781E-7"}}},
-        {4, "1", {{1, "1073741824"}, {2, "1048576"}, {3, "1024"}, {5, "134217728"}, {6, "131072"}, {7, "128"},
-                  {8, "0,125"}}},
-        {1, "1", {{2, "0,0009765625"}, {3, "9,5367431640625E-7"}, {4, "9,31322574615479E-10"}, {5, "0,125"},
-                  {6, "0,0001220703125"}, {7, "1,19209289550781E-7"}, {8, "1,16415321826935E-10"}}},
+        {2,
+         "1",
+         {{1, "1024"},
+          {3, "0,0009765625"},
+          {4, "9,5367431640625E-7"},
+          {5, "128"},
+          {6, "0,125"},
+          {7, "0,0001220703125"},
+          {8, "1,19209289550781E-7"}}},
+        {4,
+         "1",
+         {{1, "1073741824"}, {2, "1048576"}, {3, "1024"}, {5, "134217728"}, {6, "131072"}, {7, "128"}, {8, "0,125"}}},
+        {1,
+         "1",
+         {{2, "0,0009765625"},
+          {3, "9,5367431640625E-7"},
+          {4, "9,31322574615479E-10"},
+          {5, "0,125"},
+          {6, "0,0001220703125"},
+          {7, "1,19209289550781E-7"},
+          {8, "1,16415321826935E-10"}}},
     };
     for (const Case& c : cases) expectPrinted(ConvertTransferRate, c);
 }
@@ -100,7 +116,8 @@ TEST(ConvertTransferRate, EveryRowIsTheExactPowerOfTwoMultiple) {
             const long double x = StrToFloat(text);
             Printed expected;
             for (int target = 1; target <= 8; ++target)
-                if (target != row) expected.emplace_back(target, FloatToStr(std::ldexp(x, log2Bits[row] - log2Bits[target])));
+                if (target != row)
+                    expected.emplace_back(target, FloatToStr(std::ldexp(x, log2Bits[row] - log2Bits[target])));
             expectPrinted(ConvertTransferRate, {row, text, expected});
         }
     }

@@ -119,7 +119,7 @@ TEST_F(SideWindows, EnterPrintsTheOtherRowsAndKeepsTheTypedText) {
     TForm4 rate;
     rate.valueField(2)->setText("1");
     pressEnter(rate, 2);
-    const char* expected[] = {"1024", "1", "0,0009765625", "9,5367431640625E-7",
+    const char* expected[] = {"1024", "1",     "0,0009765625",    "9,5367431640625E-7",
                               "128",  "0,125", "0,0001220703125", "1,19209289550781E-7"};
     for (int row = 1; row <= 8; ++row) EXPECT_EQ(text(rate.valueField(row)), expected[row - 1]) << "row " << row;
 }
@@ -231,22 +231,24 @@ TEST_F(SideWindows, AnOverflowKeepsTheRowsPrintedBeforeIt) {
 TEST_F(SideWindows, SavingWritesTheFourLinesOfTheAngularWindow) {
     TForm3 form;
     int dialogCalls = 0;
-    form.setSaveDialog(std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "angular").string()), &dialogCalls));
+    form.setSaveDialog(
+        std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "angular").string()), &dialogCalls));
     form.valueField(1)->setText("1");
     pressEnter(form, 1);
     form.findChild<QPushButton*>("Button2")->click();
     EXPECT_EQ(dialogCalls, 1);
     EXPECT_EQ(readFile(folder / "angular.txt"),
-              "1 \xD0\xE0\xE4\xE8\xE0\xED \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n"                      // Радиан в секунду
+              "1 \xD0\xE0\xE4\xE8\xE0\xED \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n"  // Радиан в секунду
               "0,159154943071114 \xCE\xE1\xEE\xF0\xEE\xF2\xEE\xE2 \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n"  // Оборотов
-              "57,295779505601 \xC3\xF0\xE0\xE4\xF3\xF1\xEE\xE2 \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n"    // Градусов
-              "63,6619773095026 \xC3\xF0\xE0\xE4 \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n");                 // Град
+              "57,295779505601 \xC3\xF0\xE0\xE4\xF3\xF1\xEE\xE2 \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n"  // Градусов
+              "63,6619773095026 \xC3\xF0\xE0\xE4 \xE2 \xF1\xE5\xEA\xF3\xED\xE4\xF3\r\n");               // Град
 }
 
 TEST_F(SideWindows, SavingTheAccelerationWindowKeepsTheSquaredNames) {
     TForm2 form;
     int dialogCalls = 0;
-    form.setSaveDialog(std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "acc").string()), &dialogCalls));
+    form.setSaveDialog(
+        std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "acc").string()), &dialogCalls));
     form.Button2Click();
     // Nothing converted yet: a blank and the unit name on each line.
     EXPECT_EQ(readFile(folder / "acc.txt"),
@@ -259,7 +261,8 @@ TEST_F(SideWindows, SavingTheAccelerationWindowKeepsTheSquaredNames) {
 TEST_F(SideWindows, SavingTheTransferRateWindowWritesEightRowsThenEightEmptyLines) {
     TForm4 form;
     int dialogCalls = 0;
-    form.setSaveDialog(std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "rate").string()), &dialogCalls));
+    form.setSaveDialog(
+        std::make_unique<ScriptedDialog>(QString::fromStdString((folder / "rate").string()), &dialogCalls));
     form.valueField(2)->setText("1");
     pressEnter(form, 2);
     form.findChild<QPushButton*>("Button1")->click();
@@ -368,8 +371,8 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
     EXPECT_EQ(angular.windowTitle(), "Угловая скорость");
     EXPECT_EQ(acceleration.windowTitle(), "Угловое ускорение");
     EXPECT_EQ(rate.windowTitle(), "Скорость передачи данных");
-    for (SideForm* form : {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration),
-                           static_cast<SideForm*>(&rate)}) {
+    for (SideForm* form :
+         {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)}) {
         EXPECT_EQ(form->accessibleName(), form->windowTitle());
         EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -421,8 +424,8 @@ TEST_F(SideWindows, EveryFixedTextFitsItsPlace) {
     TForm3 angular;
     TForm2 acceleration;
     TForm4 rate;
-    for (SideForm* form : {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration),
-                           static_cast<SideForm*>(&rate)}) {
+    for (SideForm* form :
+         {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)}) {
         for (int row = 1; row <= form->rowCount(); ++row) {
             const QLineEdit* name = form->nameField(row);
             EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width() - 4)
