@@ -69,6 +69,8 @@ private:
 
 // The two variables a row starts from: X.mul(10.0L) is "x × 10",
 // B.div(10.0L) is "B ÷ 10". A bare X or B copies the value unchanged.
+// Rows that are a plain factor use factor()/fraction() in unit_tables.h,
+// which write the constant once and produce these same two steps.
 inline constexpr Formula X{};
 inline constexpr Formula B{};
 
