@@ -17,6 +17,7 @@
 #include "app/text_fit.h"
 #include "engine/Unit5.h"
 #include "engine/errors.h"
+#include "engine/group_separator.h"
 #include "export/save_dialog.h"
 
 using namespace mernix;
@@ -214,10 +215,10 @@ void TForm1::FormActivate() {
 
 void TForm1::EditEnter(Slot slot) {
     // Before the settings window exists the defaults stand in for it.
-    const DisplayChoice choice = form5_ ? form5_->displayChoice() : kDefaultDisplayChoice;
+    DisplayFormat format = form5_ ? form5_->LoadDisplayFormat() : kDefaultDisplayFormat;
+    format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
     const std::string text = grid_.valueField(slot)->text().toStdString();
-    const std::string groupSeparator = QLocale::system().groupSeparator().toStdString();
-    conversion_.enter(CategoryNumber, slot, text, *this, choice, groupSeparator);
+    conversion_.enter(CategoryNumber, slot, text, *this, format);
 }
 
 void TForm1::ClearAllValues() { grid_.clearUsedValues(); }

@@ -1,10 +1,12 @@
 #include "cli/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "cli/utf8_text.h"
 #include "cli/whole_number.h"
+#include "engine/display_choice.h"
 #include "engine/number_parser.h"
 
 namespace mernix::cli {
@@ -15,10 +17,13 @@ namespace {
 // valid UTF-8.
 std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
 
-int formatIndexOf(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"general", "exponent", "fixed", "number"};
-    for (int i = 0; i < 4; ++i)
-        if (name == kNames[i]) return i;
+FloatFormat notationNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, FloatFormat> kNames[] = {{"general", FloatFormat::ffGeneral},
+                                                                          {"exponent", FloatFormat::ffExponent},
+                                                                          {"fixed", FloatFormat::ffFixed},
+                                                                          {"number", FloatFormat::ffNumber}};
+    for (const auto& [text, notation] : kNames)
+        if (name == text) return notation;
     throw UsageError("--format takes general, exponent, fixed or number, not " + quoted(name));
 }
 
@@ -98,17 +103,18 @@ private:
             } else if (name == "--slot" && accepted.conversion) {
                 inv_.slot = slotOf(valueOf(name, attached));
             } else if (name == "--format" && accepted.conversion) {
-                inv_.choice.formatIndex = formatIndexOf(valueOf(name, attached));
+                inv_.format.format = notationNamed(valueOf(name, attached));
             } else if (name == "--precision" && accepted.conversion) {
                 const std::string v = valueOf(name, attached);
-                const auto p = wholeNumberIn(v, 2, 16);
+                // The precisions and digits counts the settings window offers.
+                const auto p = wholeNumberIn(v, kLowestListedPrecision, kHighestListedPrecision);
                 if (!p) throw UsageError("--precision takes a number from 2 to 16, not " + quoted(v));
-                inv_.choice.precisionIndex = *p - 2;  // the list's item "P-1" gives precision P
+                inv_.format.precision = static_cast<std::int16_t>(*p);
             } else if (name == "--digits" && accepted.conversion) {
                 const std::string v = valueOf(name, attached);
-                const auto d = wholeNumberIn(v, 0, 15);
+                const auto d = wholeNumberIn(v, 0, kHighestListedDigits);
                 if (!d) throw UsageError("--digits takes a number from 0 to 15, not " + quoted(v));
-                inv_.choice.digitsIndex = *d;
+                inv_.format.digits = static_cast<std::int16_t>(*d);
             } else if (name == "--group-sep" && accepted.conversion) {
                 const std::string v = valueOf(name, attached);
                 if (!v.empty() && !isSingleUtf8Character(v))

@@ -23,7 +23,7 @@ struct Invocation {
     Command command = Command::Help;
     std::optional<int> category;                   // --category N
     std::optional<Slot> slot;                      // --slot SLOT
-    DisplayChoice choice = kDefaultDisplayChoice;  // --format, --precision, --digits
+    DisplayFormat format = kDefaultDisplayFormat;  // --format, --precision, --digits
     std::optional<std::string> groupSeparator;     // --group-sep; none: the locale's
     std::string value;                             // VALUE, as typed
     std::string unitName;                          // UNIT

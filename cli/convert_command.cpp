@@ -44,7 +44,7 @@ Target targetBySlot(const Invocation& inv) {
 
 int runConvert(const Invocation& inv, OutputBuffer& out, const std::string& groupSeparator) {
     const Target target = inv.command == Command::ConvertByName ? targetByName(inv) : targetBySlot(inv);
-    ConversionBlock block(out, inv.choice, groupSeparator);
+    ConversionBlock block(out, withGroupSeparator(inv.format, groupSeparator));
     if (const auto error = block.write(target.category, target.slot, inv.value)) {
         reportError(out, *error);
         return 1;

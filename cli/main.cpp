@@ -12,6 +12,7 @@
 #include "cli/locale_grouping.h"
 #include "cli/output_buffer.h"
 #include "cli/usage_text.h"
+#include "engine/group_separator.h"
 
 namespace mernix::cli {
 
@@ -21,8 +22,8 @@ namespace {
 // is not loaded otherwise.
 std::string groupSeparatorFor(const Invocation& inv) {
     if (inv.groupSeparator) return *inv.groupSeparator;
-    if (inv.choice.formatIndex != 3) return {};
-    return localeGroupSeparator();
+    if (inv.format.format != mernix::FloatFormat::ffNumber) return {};
+    return mernix::numberGroupSeparator(localeGroupSeparator());
 }
 
 int run(const Invocation& inv, OutputBuffer& out) {

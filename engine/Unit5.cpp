@@ -69,12 +69,12 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
                                          1, {0, 0, 137, 105}, client_);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
 
-    RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"), numberItems(1, 15), 3,
-                                         {0, 112, 233, 105}, client_);
+    RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"),
+                                         numberItems(1, mernix::kPrecisionItemCount), 3, {0, 112, 233, 105}, client_);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
 
-    RadioGroup3 =
-        new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, 15), 4, {144, 0, 185, 105}, client_);
+    RadioGroup3 = new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, mernix::kDigitsItemCount - 1), 4,
+                                         {144, 0, 185, 105}, client_);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
 
     Button1 = makeButton("Button1", QStringLiteral("По умолчанию"), {240, 112, 89, 25}, client_);
@@ -100,6 +100,11 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 
 mernix::DisplayChoice TForm5::displayChoice() const {
     return {RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex()};
+}
+
+const mernix::DisplayFormat& TForm5::LoadDisplayFormat() {
+    mernix::LoadDisplayFormat(displayFormat_, displayChoice());
+    return displayFormat_;
 }
 
 void TForm5::ApplyDisplayDefaults() {
