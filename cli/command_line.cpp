@@ -40,7 +40,8 @@ Slot slotOf(std::string_view text) {
 // The options each command accepts.
 struct Accepted {
     bool category = false;
-    bool conversion = false;  // --slot, --format, --precision, --digits, --group-sep, --batch
+    bool conversion = false;  // --slot, --format, --precision, --digits, --group-sep, --batch, --to
+    bool search = false;      // --search
 };
 
 class Parser {
@@ -80,16 +81,19 @@ private:
         return args_[next_++];
     }
 
+    // Options may come before, between or after the arguments, as in
+    // "convert 1 аршин --to метр"; "--" ends them.
     void readOptions(Accepted accepted) {
         while (next_ < args_.size()) {
-            const std::string& arg = args_[next_];
-            if (arg == "--") {
-                ++next_;
-                optionsEnded_ = true;
-                break;
+            const std::string& arg = args_[next_++];
+            if (optionsEnded_ || arg.size() < 2 || arg[0] != '-') {
+                positional_.push_back(arg);
+                continue;
             }
-            if (arg.size() < 2 || arg[0] != '-') break;  // the first argument; options end here
-            ++next_;
+            if (arg == "--") {
+                optionsEnded_ = true;
+                continue;
+            }
             std::string_view name = arg;
             std::optional<std::string_view> attached;
             if (const auto eq = name.find('='); eq != std::string_view::npos && name.starts_with("--")) {
@@ -120,6 +124,10 @@ private:
                 if (!v.empty() && !isSingleUtf8Character(v))
                     throw UsageError("--group-sep takes one character (or an empty text), not " + quoted(v));
                 inv_.groupSeparator = v;
+            } else if (name == "--to" && accepted.conversion) {
+                inv_.toUnit = valueOf(name, attached);
+            } else if (name == "--search" && accepted.search) {
+                inv_.search = valueOf(name, attached);
             } else if (name == "--batch" && accepted.conversion && !attached) {
                 batch_ = true;
             } else if (parseNumber(arg)) {
@@ -127,12 +135,6 @@ private:
             } else {
                 throw UsageError("unknown option " + quoted(arg) + " for " + args_[0]);
             }
-        }
-        while (next_ < args_.size()) {
-            const std::string& arg = args_[next_++];
-            if (!optionsEnded_ && arg.starts_with("--") && arg.size() > 2)
-                throw UsageError("option " + quoted(arg) + " after the arguments; options come first");
-            positional_.push_back(arg);
         }
     }
 
@@ -144,7 +146,7 @@ private:
     }
 
     Invocation list() {
-        readOptions({.category = true, .conversion = false});
+        readOptions({.category = true, .conversion = false, .search = true});
         if (help_) return helpOnly();
         expectArguments(0, "");
         inv_.command = Command::List;
@@ -155,6 +157,7 @@ private:
         readOptions({.category = true, .conversion = true});
         if (help_) return helpOnly();
         if (batch_) {
+            if (inv_.toUnit) throw UsageError("--to does not go with --batch");
             if (inv_.category || inv_.slot)
                 throw UsageError("--batch reads the category and slot from each input line");
             expectArguments(0, "");

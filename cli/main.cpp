@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
         const Invocation inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         status = run(inv, out);
     } catch (const UsageError& e) {
-        reportError(out, std::string("mernix-cli: ") + e.what() + ". " + std::string(kUsageHint));
+        // A "did you mean ...?" question ends its own sentence.
+        const std::string_view what = e.what();
+        const char* end = what.ends_with('?') ? " " : ". ";
+        reportError(out, "mernix-cli: " + std::string(what) + end + std::string(kUsageHint));
         return 2;
     } catch (const std::exception& e) {
         reportError(out, std::string("mernix-cli: ") + e.what());

@@ -267,7 +267,8 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
         {"convert", "5"},
         {"convert", "--category", "1", "5"},
         {"convert", "5", "Морская", "миля"},
-        {"convert", "5", "Метр", "--format", "fixed"},
+        {"convert", "--", "5", "Метр", "--format", "fixed"},  // after "--" nothing is an option
+        {"convert", "5", "Метр", "-3"},
         {"convert", "--format", "scientific", "5", "Метр"},
         {"convert", "--precision", "1", "5", "Метр"},
         {"convert", "--precision", "17", "5", "Метр"},
