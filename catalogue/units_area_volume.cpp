@@ -1,3 +1,4 @@
+// Categories 6 and 7: area and volume.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

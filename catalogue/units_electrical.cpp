@@ -1,3 +1,4 @@
+// Categories 26 to 30: current, charge, voltage, capacitance and resistance.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

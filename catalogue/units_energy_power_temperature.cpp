@@ -1,3 +1,4 @@
+// Categories 13, 14 and 23: temperature, power, and energy and work.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

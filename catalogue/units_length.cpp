@@ -1,5 +1,4 @@
-// Category 1, length: 60 units, base unit the metre. Every row is a plain
-// factor in metres.
+// Category 1: length, 60 units, base unit the metre.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

@@ -1,3 +1,4 @@
+// Categories 2 and 3: mass and time.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

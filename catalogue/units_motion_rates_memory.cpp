@@ -1,3 +1,4 @@
+// Categories 10, 11, 15, 17, 19-22: angle, speed, memory, acceleration, frequency, molar volume, mass/volume flow.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

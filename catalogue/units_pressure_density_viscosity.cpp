@@ -1,3 +1,4 @@
+// Categories 9, 12, 24 and 25: pressure, density, dynamic and kinematic viscosity.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {

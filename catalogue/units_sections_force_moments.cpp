@@ -1,3 +1,4 @@
+// Categories 4, 5, 8, 16 and 18: moments of inertia and of section, force, bending moment, dynamic moment.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {
