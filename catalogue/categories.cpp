@@ -1,5 +1,8 @@
 // The index of the 30 categories: captions, selector cells, window layout,
 // extras and fill orders, and the look-ups over the unit tables.
+#include <array>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -10,21 +13,40 @@ namespace mernix {
 
 namespace {
 
-// Length prints its three leftover C2 units after column C3.
-constexpr Slot kLengthFillOrder[] = {
-    C1(1), C1(2), C1(3), C1(4), C1(5),  C1(6),  C1(7),  C1(8),  C1(9),  C1(10), C1(11), C1(12), C1(13), C1(14), C1(15),
-    C2(1), C2(2), C2(3), C2(4), C2(5),  C2(6),  C2(7),  C2(8),  C2(9),  C2(10), C3(1),  C3(2),  C3(3),  C3(4),  C3(5),
-    C3(6), C3(7), C3(8), C3(9), C3(10), C3(11), C3(12), C3(13), C3(14), C3(15), C2(11), C2(12), C2(13), H1(1),  H1(2),
-    H1(3), H1(4), H1(5), H1(6), H1(7),  H1(8),  H1(9),  H1(10), H1(11), H1(12), H1(13), H2(1),  H2(2),  H2(3),  H2(4),
+// A run of rows down one column: {C2(11), 13} is C2:11-13.
+struct Rows {
+    Slot first;
+    int last;
 };
 
+constexpr std::size_t slotCount(std::span<const Rows> runs) {
+    std::size_t count = 0;
+    for (const Rows& run : runs) count += static_cast<std::size_t>(run.last - run.first.row + 1);
+    return count;
+}
+
+template <std::size_t N>
+constexpr std::array<Slot, N> expandRuns(std::span<const Rows> runs) {
+    std::array<Slot, N> out{};
+    std::size_t i = 0;
+    for (const Rows& run : runs)
+        for (int row = run.first.row; row <= run.last; ++row)
+            out[i++] = Slot{run.first.column, static_cast<std::uint8_t>(row)};
+    return out;
+}
+
+// The slots of a list of runs, in the order written.
+template <const auto& Runs>
+constexpr auto kSlotsOf = expandRuns<slotCount(Runs)>(Runs);
+
+// Length prints its three leftover C2 units after column C3.
+constexpr Rows kLengthFillRuns[] = {{C1(1), 15}, {C2(1), 10}, {C3(1), 15}, {C2(11), 13}, {H1(1), 13}, {H2(1), 4}};
+constexpr auto& kLengthFillOrder = kSlotsOf<kLengthFillRuns>;
+
 // Area prints rows 1 to 13 of the main columns first, then their row 14.
-constexpr Slot kAreaFillOrder[] = {
-    C1(1),  C1(2),  C1(3),  C1(4), C1(5), C1(6), C1(7), C1(8), C1(9), C1(10), C1(11), C1(12), C1(13),
-    C2(1),  C2(2),  C2(3),  C2(4), C2(5), C2(6), C2(7), C2(8), C2(9), C2(10), C2(11), C2(12), C2(13),
-    C3(1),  C3(2),  C3(3),  C3(4), C3(5), C3(6), C3(7), C3(8), C3(9), C3(10), C3(11), C3(12), C3(13),
-    C1(14), C2(14), C3(14), H1(1), H1(2), H1(3), H1(4), H1(5), H1(6), H1(7),  H1(8),
-};
+constexpr Rows kAreaFillRuns[] = {{C1(1), 13},  {C2(1), 13},  {C3(1), 13}, {C1(14), 14},
+                                  {C2(14), 14}, {C3(14), 14}, {H1(1), 8}};
+constexpr auto& kAreaFillOrder = kSlotsOf<kAreaFillRuns>;
 
 std::vector<CategoryRecord> buildRecords() {
     // number, radio caption, selector column/row, window caption, application

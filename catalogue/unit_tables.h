@@ -4,10 +4,23 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
 
 namespace mernix::units {
+
+// A unit worth c base units: x × c on the way to the base, B ÷ c back.
+// The constant is written once, so the two directions cannot drift apart.
+constexpr UnitRow factor(Slot slot, std::string_view name, ExtendedConstant auto c) {
+    return {slot, name, X.mul(c), B.div(c)};
+}
+
+// A unit worth 1/c of the base unit: x ÷ c on the way to the base, B × c
+// back. Kept apart from factor() because c and 1/c round differently.
+constexpr UnitRow fraction(Slot slot, std::string_view name, ExtendedConstant auto c) {
+    return {slot, name, X.div(c), B.mul(c)};
+}
 
 std::span<const UnitRow> length();              // 1
 std::span<const UnitRow> mass();                // 2
