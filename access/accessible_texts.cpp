@@ -77,6 +77,11 @@ void expose(QWidget* widget, Exposed as) {
     }();
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(as));
+    // Qt makes a widget's interface as soon as the widget reports a change
+    // (its text set in its constructor, say) and keeps it; drop any made
+    // before this, so that the next question meets the factory.
+    if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
 }
 
 }  // namespace
