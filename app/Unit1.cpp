@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
     buildSelector();
     buildButtonsAndHeadings();
     buildMenu();
+    buildFindAndCopyItems();
     grid_.forEachSlot([this](Slot slot) {
         if (auto* field = qobject_cast<ValueField*>(grid_.valueField(slot)))
             field->setEnterHandler([this](ValueField& f) { EditEnter(f.slot()); });

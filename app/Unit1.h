@@ -26,6 +26,8 @@ class TForm5;
 namespace mernix {
 class FormBody;
 class SaveDialogPort;
+class UnitSearchBox;
+struct UnitHit;
 }  // namespace mernix
 
 class TForm1 : public QMainWindow, private mernix::ValueFields {
@@ -77,6 +79,11 @@ public:
     void N8Click();
     void N9Click();
     void N10Click();
+    // Find a unit (Ctrl+F) and copy the shown values (Ctrl+Shift+C): the
+    // last two items of the File menu.
+    void FindUnitClick();
+    void CopyResultsClick();
+    mernix::UnitSearchBox* searchBox() const { return searchBox_; }
     void FormActivate();
     // Enter in the value field of a slot (the key handlers' conversion).
     void EditEnter(mernix::Slot slot);
@@ -105,6 +112,8 @@ public:
     QAction* N8;
     QAction* N9;
     QAction* N10;
+    QAction* FindUnitItem;
+    QAction* CopyResultsItem;
 
 protected:
     bool event(QEvent* event) override;
@@ -117,6 +126,8 @@ private:
     void buildSelector();
     void buildButtonsAndHeadings();
     void buildMenu();
+    void buildFindAndCopyItems();
+    void goToFoundUnit(const mernix::UnitHit& hit, const QString& number);
     void showDesignedLayout();
     void layOutCategory(const mernix::CategoryRecord& record);
     void writeNameFields(const mernix::CategoryRecord& record);
@@ -136,4 +147,5 @@ private:
     QWidget* form2_ = nullptr;
     TForm5* form5_ = nullptr;
     bool activatedOnce_ = false;
+    mernix::UnitSearchBox* searchBox_ = nullptr;
 };

@@ -113,7 +113,7 @@ TEST_F(SavingTest, LengthFileCarriesRows14And15AndTheOpenPanel) {
     for (int i = 0; i < 43; ++i) EXPECT_EQ(open[i], closed[i]) << i;
     EXPECT_TRUE(open[43].startsWith(QStringLiteral("0,00013391 - ")));  // H1:1, Миля
     EXPECT_TRUE(open[43 + 9].startsWith(QStringLiteral("39,37 - ")));   // H1:10, Дюйм
-    EXPECT_TRUE(open[56].startsWith(QStringLiteral("0,00062578 - ")));  // H2:1
+    EXPECT_TRUE(open[56].startsWith(QStringLiteral("0,00067568 - ")));  // H2:1, Древнеримская миля: 1 ÷ 1480
 }
 
 TEST_F(SavingTest, ACategoryWithoutExtrasWritesThe39LinesRightAfterASwitch) {

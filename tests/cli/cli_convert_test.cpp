@@ -353,5 +353,40 @@ TEST(CliConvert, GroupingCharacterDefaultsToTheLocales) {
               runCli(plain, testing::withEnv("LC_ALL", "C")).out);
 }
 
+// The mended catalogue rows, as the command line prints them.
+TEST(CliConvert, PrintsTheMendedCatalogueRows) {
+    struct Row {
+        const char* category;
+        const char* slot;
+        const char* value;
+        const char* shownSlot;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"3", "C3:12", "1", "C3:3", "354,37"},      // "Лунный год" in days
+        {"7", "H1:12", "1", "H1:13", "8"},          // "Четверть" in "Четверик"
+        {"7", "C1:13", "1", "C1:1", "0,00056826"},  // "Пинта сух. UK" in m³
+        {"26", "C2:2", "1", "C1:1", "0,99985"},     // "Ампер (устар.)" in A
+        {"19", "C1:1", "50", "C2:1", "0,02"},       // 50 Hz is a period of 0,02 s
+        {"1", "H2:1", "1", "C1:1", "1480"},         // "Древнеримская миля" in m
+    };
+    for (const Row& row : rows) {
+        const CliResult r = runCli({"convert", "--category", row.category, "--slot", row.slot, row.value});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(textOf(r, row.shownSlot), row.shown) << "category " << row.category << ", " << row.slot;
+    }
+}
+
+// A zero frequency has no period: the units before "Период в сек." are
+// printed, then the overflow ends the run.
+TEST(CliConvert, AZeroFrequencyStopsAtThePeriodWithAnOverflow) {
+    const CliResult r = runCli({"convert", "--category", "19", "--slot", "C1:1", "0"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(kOverflowMessage), std::string::npos) << r.err;
+    EXPECT_EQ(textOf(r, "C1:3"), "0");
+    EXPECT_EQ(textOf(r, "C2:1"), "");
+    EXPECT_EQ(textOf(r, "C2:2"), "");
+}
+
 }  // namespace
 }  // namespace mernix
