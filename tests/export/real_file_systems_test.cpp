@@ -216,6 +216,8 @@ std::string saveAsNobody(const std::vector<std::pair<SaveTable, std::string>>& s
 TEST_F(RealFileSystems, AnUnprivilegedUserKeepsPermissionsAndWritesInPlaceWhereTheFolderIsClosed) {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as the user nobody needs root (CI runs these as root)";
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    for (fs::path up = folder.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+        if ((statOf(up).st_mode & S_IXOTH) == 0) GTEST_SKIP() << "nobody cannot reach " << up;
     const fs::path shared = folder / "shared";
     const fs::path own = folder / "own";
     fs::create_directories(shared);
