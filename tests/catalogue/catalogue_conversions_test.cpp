@@ -218,7 +218,7 @@ TEST_P(CatalogueBaseValue, IsTheNearestExtendedValue) {
     const Base& c = GetParam();
     Conversion conversion;
     RecordingFields fields;
-    conversion.enter(c.category, c.entered, c.value, fields, kDefaultDisplayChoice);
+    conversion.enter(c.category, c.entered, c.value, fields, kDefaultDisplayFormat);
     // The test process never changes its C locale, so strtold reads a point.
     EXPECT_EQ(conversion.BaseValue, std::strtold(c.base, nullptr));
 }
@@ -267,8 +267,8 @@ TEST(CatalogueBaseValue, OfTwoEntries) {
     for (const Pair& p : pairs) {
         Conversion first, second;
         RecordingFields fields;
-        first.enter(p.category, p.a, p.valueA, fields, kDefaultDisplayChoice);
-        second.enter(p.category, p.b, p.valueB, fields, kDefaultDisplayChoice);
+        first.enter(p.category, p.a, p.valueA, fields, kDefaultDisplayFormat);
+        second.enter(p.category, p.b, p.valueB, fields, kDefaultDisplayFormat);
         EXPECT_EQ(first.BaseValue == second.BaseValue, p.same)
             << "category " << p.category << " " << slotToString(p.a) << " and " << slotToString(p.b);
     }
@@ -339,16 +339,17 @@ TEST(CatalogueSharedFactors, ShowTheSameText) {
         const std::vector<Slot> slots = testing::slotList(g.slots);
         for (Slot entered : {slots.front(), slots.back(), unitsInFillOrder(g.category).front()->slot})
             for (const char* value : values)
-                for (int format = 0; format < 4; ++format) {
+                for (FloatFormat format :
+                     {FloatFormat::ffGeneral, FloatFormat::ffExponent, FloatFormat::ffFixed, FloatFormat::ffNumber}) {
                     Conversion conversion;
                     RecordingFields fields;
-                    conversion.enter(g.category, entered, value, fields, DisplayChoice{format, 14, 3});
+                    conversion.enter(g.category, entered, value, fields, DisplayFormat{format, 16, 3, {}});
                     const std::string first = fields.at(slots.front());
                     EXPECT_FALSE(first.empty());
                     for (Slot s : slots) {
                         EXPECT_EQ(fields.at(s), first)
                             << "category " << g.category << " " << slotToString(s) << " after " << value << " in "
-                            << slotToString(entered) << ", format " << format;
+                            << slotToString(entered) << ", format " << static_cast<int>(format);
                     }
                 }
     }

@@ -10,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "cli_process.h"
 #include "engine/conversion.h"
+#include "engine/display_choice.h"
 #include "engine/errors.h"
 #include "tests/recording_fields.h"
 #include "tests/text_compare.h"
@@ -23,12 +24,16 @@ using testing::linesOf;
 using testing::runCli;
 using testing::sameText;
 
+// The rows the window shows with the settings window's lists at choice.
 std::vector<std::string> windowRows(int category, Slot slot, const std::string& value, DisplayChoice choice,
                                     const std::string& groupSeparator = "") {
     Conversion conversion;
     mernix::testing::RecordingFields fields;
+    DisplayFormat format;
+    LoadDisplayFormat(format, choice);
+    format.groupSeparator = groupSeparator;
     try {
-        conversion.enter(category, slot, value, fields, choice, groupSeparator);
+        conversion.enter(category, slot, value, fields, format);
     } catch (const ArithmeticError&) {
     }
     std::vector<std::string> rows;
@@ -262,7 +267,8 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
         {"convert", "5"},
         {"convert", "--category", "1", "5"},
         {"convert", "5", "Морская", "миля"},
-        {"convert", "5", "Метр", "--format", "fixed"},
+        {"convert", "--", "5", "Метр", "--format", "fixed"},  // after "--" nothing is an option
+        {"convert", "5", "Метр", "-3"},
         {"convert", "--format", "scientific", "5", "Метр"},
         {"convert", "--precision", "1", "5", "Метр"},
         {"convert", "--precision", "17", "5", "Метр"},
@@ -338,6 +344,13 @@ TEST(CliConvert, GroupingCharacterDefaultsToTheLocales) {
     r = runCli(args, testing::withEnv("LC_ALL", "xx_NOWHERE.UTF-8"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(sameText(textOf(r, "C1:1"), "1234,500"));
+
+    if (localeInstalled("en_US.UTF-8")) {
+        // The English "," would read as the decimal comma: 1,234,500.
+        r = runCli(args, testing::withEnv("LC_ALL", "en_US.UTF-8"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(sameText(textOf(r, "C1:1"), "1\u00A0234,500"));
+    }
 
     if (!localeInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
     r = runCli(args, testing::withEnv("LC_ALL", "ru_RU.UTF-8"));
