@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "access/accessible_texts.h"
+#include "access/enter_on_buttons.h"
+#include "access/focus_path.h"
 #include "app/application_title.h"
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
@@ -63,6 +66,8 @@ TForm1::TForm1(QWidget* parent)
     });
     showDesignedLayout();
     ApplicationTitle::attach(this);
+    // The first stop of the Tab path: the category selector.
+    RadioButton[0]->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;
@@ -107,12 +112,16 @@ void TForm1::buildButtonsAndHeadings() {
             button->setPalette(palette);
         }
         fitTextWidth(button, caption, place.width() - kPushButtonTextMargin);
+        pressWithEnter(button);
         return button;
     };
     Button2 = makeButton("Button2", QStringLiteral("Выход"), {576, 3, 65, 25}, true);
     Button3 = makeButton("Button3", QStringLiteral("Сохранить"), {576, 30, 65, 25}, true);
     Button1 = makeButton("Button1", QStringLiteral(">>"), {576, 57, 65, 25}, false);
     Button6 = makeButton("Button6", QStringLiteral("<<"), {576, 57, 65, 25}, false);
+    // The captions are arrows; a screen reader says what they do.
+    Button1->setAccessibleName(QStringLiteral("Показать старые меры"));
+    Button6->setAccessibleName(QStringLiteral("Скрыть старые меры"));
     Button4 = makeButton("Button4", QString(), {416, 120, 113, 25}, true);
     Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -130,6 +139,7 @@ void TForm1::buildButtonsAndHeadings() {
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
         fitTextWidth(label, text, place.width());
+        exposeAsHeading(label);
         return label;
     };
     Label1 = makeLabel("Label1", QStringLiteral("Устаревшие единицы измерения:"), {648, 48, 172, 13});
@@ -206,6 +216,10 @@ bool TForm1::event(QEvent* event) {
         FormActivate();
     }
     return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    return moveFocusAlong(readingOrderPath(body_), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::FormActivate() {

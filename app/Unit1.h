@@ -117,6 +117,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab visit what is in view, in reading order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setValueText(mernix::Slot slot, std::string_view text) override;

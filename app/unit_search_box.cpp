@@ -90,8 +90,8 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, QWidget* area)
     list_->setAccessibleName(QStringLiteral("Найденные единицы"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
+    // No accessible name of its own: a screen reader reads its text.
     status_->setObjectName(QStringLiteral("UnitSearchStatus"));
-    status_->setAccessibleName(QStringLiteral("Итог поиска"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -110,7 +110,13 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, QWidget* area)
 }
 
 void UnitSearchBox::open() {
-    if (!isVisible()) focusBefore_ = QApplication::focusWidget();
+    if (isVisible()) {
+        // Asked again while open: back to the text, kept and selected.
+        query_->setFocus(Qt::ShortcutFocusReason);
+        query_->selectAll();
+        return;
+    }
+    focusBefore_ = QApplication::focusWidget();
     query_->clear();
     updateList();
     placeOverArea();
@@ -169,6 +175,14 @@ void UnitSearchBox::choose(QListWidgetItem* item) {
     emit unitChosen(UnitHit{category, unit}, number);
 }
 
+bool UnitSearchBox::focusNextPrevChild(bool) {
+    if (query_->hasFocus() && list_->count() > 0)
+        list_->setFocus(Qt::TabFocusReason);
+    else
+        query_->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool UnitSearchBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -180,7 +194,10 @@ bool UnitSearchBox::eventFilter(QObject* watched, QEvent* event) {
         choose(list_->currentItem());
         return true;
     }
-    if (watched == query_ && isListKey(key->key())) {
+    // The arrows take the focus into the list, so that a screen reader
+    // reads the entry they move to; typing brings it back to the text.
+    if (watched == query_ && isListKey(key->key()) && list_->count() > 0) {
+        list_->setFocus(Qt::OtherFocusReason);
         QApplication::sendEvent(list_, event);
         return true;
     }

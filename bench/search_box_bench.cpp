@@ -16,6 +16,7 @@
 
 #include "app/unit_search_box.h"
 #include "engine/conversion.h"
+#include "engine/float_format.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "engine/Unit5.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
 
+#include "access/enter_on_buttons.h"
+#include "access/focus_path.h"
 #include "engine/settings_radio_group.h"
 
 using mernix::SettingsRadioGroup;
@@ -30,9 +31,9 @@ QPushButton* makeButton(const char* name, const QString& text, const QRect& plac
     button->setAccessibleName(text);
     button->setGeometry(place);
     // No default button: Enter on a radio item must not press "По умолчанию"
-    // and throw the user's choice away. Enter on a button presses that button
-    // (keyPressEvent).
+    // and throw the user's choice away. Enter on a button presses that button.
     button->setAutoDefault(false);
+    mernix::pressWithEnter(button);
     return button;
 }
 
@@ -122,24 +123,34 @@ void TForm5::Button3Click() {
     reject();
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
+bool TForm5::focusNextPrevChild(bool next) {
+    mernix::FocusPath path;
+    for (SettingsRadioGroup* group : {RadioGroup1, RadioGroup2, RadioGroup3}) {
+        std::vector<QWidget*> items;
+        for (int i = 0; i < group->count(); ++i) items.push_back(group->item(i));
+        path.push_back(mernix::focusStop(std::move(items)));
     }
-    // Escape closes the window and, like "Сохранить", leaves the choice alone.
-    QDialog::keyPressEvent(event);
+    for (QPushButton* button : {Button1, Button2, Button3}) path.push_back(mernix::focusStop(button));
+    return mernix::moveFocusAlong(path, next) || QDialog::focusNextPrevChild(next);
 }
 
+// Escape closes the window as QDialog does and, like "Сохранить", leaves the
+// choice alone.
 void TForm5::setVisible(bool visible) {
     if (visible && !placed_) {
         centreOnOwner();
         placed_ = true;
     }
+    if (visible) {
+        // Each opening starts at the selected notation, and the focus shows
+        // at once: the window may have been opened from the keyboard.
+        QWidget* first =
+            RadioGroup1->itemIndex() >= 0 ? RadioGroup1->item(RadioGroup1->itemIndex()) : RadioGroup1->item(0);
+        first->setFocus(Qt::OtherFocusReason);
+    }
     QDialog::setVisible(visible);
+    // Showing resets the window's keyboard-focus state.
+    if (visible) mernix::showFocusIndicator(this);
 }
 
 // The first showing centres the window on its owner: its parent, else the

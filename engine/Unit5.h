@@ -47,7 +47,9 @@ public slots:
     void Button3Click();  // "Закрыть"
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab keep the designed order, but enter each group at its
+    // selected item.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void centreOnOwner();

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "access/accessible_texts.h"
+#include "access/enter_on_buttons.h"
 #include "engine/errors.h"
 #include "engine/float_format.h"
 #include "engine/number_parser.h"
@@ -52,6 +54,7 @@ SideForm::SideForm(QWidget* parent, const QString& objectName, const QString& ca
     setObjectName(objectName);
     setWindowTitle(caption);
     setAccessibleName(caption);
+    exposeAsWindow(this);
     setFixedSize(clientSize);
     setFont(pixelFont(11));
     QPalette silver = palette();
@@ -94,6 +97,8 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     name->setPalette(namePalette);
     name->setCursorPosition(0);
 
+    exposeAsLabel(name, value);
+
     rows_.push_back({value, name});
     const int row = rowCount();
     new SideKeyFilter(value, [this, row](QChar& key) { runEventHandler([&] { EditKeyPress(row, key); }); });
@@ -105,6 +110,7 @@ QPushButton* SideForm::addButton(const QString& objectName, const QString& capti
     button->setGeometry(place);
     button->setFont(font);
     button->setAccessibleName(caption);
+    pressWithEnter(button);
     return button;
 }
 

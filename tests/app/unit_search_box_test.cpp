@@ -153,6 +153,10 @@ TEST_F(UnitSearchBoxTest, ListsMatchesAsTheUserTypes) {
     // Latin look-alikes typed for Cyrillic letters.
     box()->queryField()->setText(QStringLiteral("KH/MM^2"));
     EXPECT_EQ(entries(), (QStringList{"KH/мм^2 — Давление"}));
+    // Ctrl+F again keeps the text, selected, so that typing replaces it.
+    QTest::keyClick(box()->queryField(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(box()->queryField()->selectedText(), QStringLiteral("KH/MM^2"));
+    EXPECT_EQ(entries().size(), 1);
     box()->queryField()->clear();
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("Введите часть названия единицы"));
@@ -267,6 +271,14 @@ TEST_F(UnitSearchBoxTest, KeyboardOnlyFromTheList) {
     EXPECT_EQ(box()->queryField()->text(), QStringLiteral("минута"));
     EXPECT_EQ(entries(), (QStringList{"Минута — Время", "Минута — Угол"}));
     QTest::keyClick(box()->queryField(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list());
+    // Tab and Shift+Tab stay in the box: the window's own Tab path does not
+    // take the focus out of it.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box()->queryField());
+    QTest::keyClick(box()->queryField(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    EXPECT_TRUE(box()->isVisible());
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_TRUE(checked(10));
@@ -318,7 +330,15 @@ TEST_F(UnitSearchBoxTest, ScreenReaderSeesNamesAndEntries) {
     EXPECT_EQ(spoken, (QStringList{"Минута — Время", "Минута — Угол"}));
     QAccessibleInterface* statusA = QAccessible::queryAccessibleInterface(box()->statusLabel());
     ASSERT_NE(statusA, nullptr);
-    EXPECT_EQ(statusA->text(QAccessible::Name), QStringLiteral("Итог поиска"));
+    EXPECT_EQ(statusA->text(QAccessible::Name), QStringLiteral("Найдено единиц: 2"));
+
+    // The arrows move the focus into the list, on the entry they select.
+    QTest::keyClick(box()->queryField(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    EXPECT_EQ(list()->currentRow(), 1);
+    QAccessibleInterface* focused = listA->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Минута — Угол"));
 }
 
 }  // namespace
