@@ -36,6 +36,11 @@ for page in mernix-cli mernix; do
   echo "$path"
 done
 
+echo "== the bash completion"
+completion=/usr/share/bash-completion/completions/mernix-cli
+[ -f "$completion" ] || fail "the bash completion is not installed"
+bash -c 'source "$1" && complete -p mernix-cli' _ "$completion" || fail "the bash completion does not load"
+
 echo "== the desktop files"
 desktop-file-validate /usr/share/applications/mernix.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.mernix.Mernix.metainfo.xml
