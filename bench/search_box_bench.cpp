@@ -16,6 +16,7 @@
 
 #include "app/unit_search_box.h"
 #include "engine/conversion.h"
+#include "engine/float_format.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void BM_LengthEnter(benchmark::State& state) {
     const char* const texts[] = {"1", "42,195", "0,0001", "-17,25"};
     std::size_t i = 0;
     for (auto _ : state) {
-        conversion.enter(1, mernix::C1(1 + static_cast<int>(i)), texts[i], fields, mernix::kDefaultDisplayChoice);
+        conversion.enter(1, mernix::C1(1 + static_cast<int>(i)), texts[i], fields, mernix::kDefaultDisplayFormat);
         benchmark::DoNotOptimize(conversion.BaseValue);
         i = (i + 1) % std::size(texts);
     }

@@ -376,7 +376,7 @@ TEST(CataloguePeriod, OfAZeroFrequencyIsAnOverflow) {
         conversion.BaseValue = 42;
         RecordingFields fields;
         try {
-            conversion.enter(19, e.slot, e.value, fields, kDefaultDisplayChoice);
+            conversion.enter(19, e.slot, e.value, fields, kDefaultDisplayFormat);
             ADD_FAILURE() << e.value << " in " << slotToString(e.slot) << " converted without an error";
         } catch (const ArithmeticError& error) {
             EXPECT_EQ(std::string_view(error.what()), kOverflowMessage);
