@@ -16,6 +16,7 @@ PACKAGES=(
   locales fonts-dejavu-core python3
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db
+  qt6-translations-l10n  # Qt's own texts (file dialog, context menus) in Russian
   units  # GNU units: the outside authority the catalogue test checks every unit against
   lintian            # checks the Debian package (packaging/check-package.sh)
   weston             # headless Wayland compositor for the Wayland smoke test

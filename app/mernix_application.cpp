@@ -1,5 +1,7 @@
 #include "app/mernix_application.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
 
 #include "app/application_title.h"
@@ -10,6 +12,11 @@
 namespace mernix {
 
 MernixApplication::MernixApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's own texts (file dialog, context menus) in the windows' language.
+    // Texts the windows give themselves are not translated.
+    auto* qtTexts = new QTranslator(this);
+    if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
     installEventFilter(new FixedSizeGuard(this));
     setErrorReporter(
         [](std::string_view text) { showError(QString::fromUtf8(text.data(), static_cast<int>(text.size()))); });
