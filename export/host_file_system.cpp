@@ -36,9 +36,6 @@ std::string temporaryName() {
 // The same bound the kernel puts on a chain of links.
 constexpr int kMaxLinkHops = 40;
 
-// How long a save waits for another save of the same file to finish.
-constexpr auto kLockPatience = std::chrono::seconds(3);
-
 int closeWith(int& fd, int error) {
     ::close(fd);
     fd = -1;
@@ -154,7 +151,7 @@ int HostFileSystem::openForOverwrite(const std::string& path, std::size_t size, 
 
     // Advisory: another save of this program waits here; a program that
     // takes no lock is not held back.
-    const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+    const auto giveUp = std::chrono::steady_clock::now() + lockPatience_;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) return closeWith(fd, errno);

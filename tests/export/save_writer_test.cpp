@@ -462,6 +462,7 @@ namespace {
 // The host's file system, except that the folder admits no new file.
 class ClosedFolder : public HostFileSystem {
 public:
+    using HostFileSystem::HostFileSystem;
     int createTemporary(const std::string&, std::string&, int&) override { return EACCES; }
 };
 
@@ -470,6 +471,10 @@ public:
 template <class Base>
 class SlowWriter : public Base {
 public:
+    // Sixteen slow saves queue for the lock; on a loaded machine that takes
+    // longer than a user's save waits, and waiting is what is tested here.
+    SlowWriter() : Base(std::chrono::minutes(2)) {}
+
     int writeAll(int fd, std::string_view bytes) override {
         while (!bytes.empty()) {
             const auto piece = bytes.substr(0, 7);
