@@ -241,8 +241,10 @@ TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
         }
         window->show();
         QPushButton* save = nullptr;
+        // The window's own button: the settings window, a child of the main
+        // window, has a "Сохранить" too.
         for (auto* candidate : window->findChildren<QPushButton*>())
-            if (candidate->text() == QStringLiteral("Сохранить")) save = candidate;
+            if (candidate->window() == window && candidate->text() == QStringLiteral("Сохранить")) save = candidate;
         ASSERT_NE(save, nullptr) << where;
 
         DialogFindings found;
