@@ -241,9 +241,8 @@ TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
         }
         window->show();
         QPushButton* save = nullptr;
-        // The window's own button: the settings window, a child of the main
-        // window, has a "Сохранить" too.
         for (auto* candidate : window->findChildren<QPushButton*>())
+            // The side windows are the main window's children: only its own button.
             if (candidate->window() == window && candidate->text() == QStringLiteral("Сохранить")) save = candidate;
         ASSERT_NE(save, nullptr) << where;
 

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -598,9 +599,14 @@ TEST_F(WriteSaveTableOnDisk, SavesAtOnceLeaveOneCompleteFile) {
         // In place, a reader that takes the same advisory lock as the
         // writers waits for them; by rename it needs none.
         std::thread reader([&] {
-            while (!done)
+            while (!done) {
                 if (!isOneOfThem(inPlace ? readLocked(folder / "both.txt") : readFile(folder / "both.txt")))
                     ++partialReads;
+                // A reader that retakes the lock at once would starve the
+                // writers, which poll for it, past their patience on a busy
+                // machine.
+                if (inPlace) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         });
         std::vector<std::thread> writers;
         std::atomic<int> failures{0};
