@@ -187,6 +187,7 @@ TEST_F(KeyboardTest, SettingsWindowEntersEachGroupAtItsSelection) {
     TForm5* settings = windows.form5.get();
     settings->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    QApplication::setActiveWindow(settings);
     const auto selected = [](SettingsRadioGroup* group) { return group->item(group->itemIndex()); };
     EXPECT_EQ(focused(), selected(settings->RadioGroup1));
     EXPECT_EQ(selected(settings->RadioGroup1)->text(), QStringLiteral("Обычный"));
