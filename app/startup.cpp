@@ -1,35 +1,49 @@
 #include "app/startup.h"
 
+#include <QEvent>
+#include <QWindow>
+
 namespace mernix {
 
-MernixWindows& MernixWindows::operator=(MernixWindows&& other) noexcept {
-    if (this == &other) return *this;
-    // Moved out first, so that the old set dies in the destructor's order.
-    const MernixWindows replaced(std::move(*this));
-    form1 = std::move(other.form1);
-    form3 = std::move(other.form3);
-    form4 = std::move(other.form4);
-    form2 = std::move(other.form2);
-    form5 = std::move(other.form5);
-    return *this;
-}
+namespace {
+
+// Makes a window transient for its owner, so that every window manager and
+// compositor keeps it above the owner and places it over it. Set on the
+// QWindow just before it is mapped (the show event comes first), rather than
+// by making the window the owner's QObject child, which would mix its
+// controls into the owner's own.
+class TransientForOwner : public QObject {
+public:
+    TransientForOwner(QWidget* owner, QWidget* window) : QObject(window), owner_(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QWindow* handle = static_cast<QWidget*>(watched)->windowHandle();
+            QWindow* ownerHandle = owner_->windowHandle();
+            if (handle && ownerHandle && handle->transientParent() != ownerHandle)
+                handle->setTransientParent(ownerHandle);
+        }
+        return false;
+    }
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace
 
 MernixWindows createWindows() {
     MernixWindows windows;
     windows.form1 = std::make_unique<TForm1>();
-    // The others are the main window's own windows: transient for it, so every
-    // window manager and compositor keeps them above it and places them over
-    // it. They are destroyed before it (reverse declaration order), which
-    // takes each out of its parent's children first.
-    TForm1* owner = windows.form1.get();
-    windows.form3 = std::make_unique<TForm3>(owner);
-    windows.form4 = std::make_unique<TForm4>(owner);
-    windows.form2 = std::make_unique<TForm2>(owner);
-    windows.form5 = std::make_unique<TForm5>(owner);
-    windows.form1->attachWindows(windows.form3.get(), windows.form4.get(), windows.form2.get(), windows.form5.get());
+    windows.form3 = std::make_unique<TForm3>();
+    windows.form4 = std::make_unique<TForm4>();
+    windows.form2 = std::make_unique<TForm2>();
+    windows.form5 = std::make_unique<TForm5>();
     for (QWidget* other : {static_cast<QWidget*>(windows.form3.get()), static_cast<QWidget*>(windows.form4.get()),
-                           static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form5.get())})
+                           static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form5.get())}) {
+        other->installEventFilter(new TransientForOwner(windows.form1.get(), other));
         other->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    windows.form1->attachWindows(windows.form3.get(), windows.form4.get(), windows.form2.get(), windows.form5.get());
     return windows;
 }
 
