@@ -14,10 +14,12 @@
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
 #include "app/message_port.h"
-#include "app/text_fit.h"
 #include "engine/Unit5.h"
 #include "engine/errors.h"
 #include "export/save_dialog.h"
+#include "ui/colours.h"
+#include "ui/event_wiring.h"
+#include "ui/text_fit.h"
 
 using namespace mernix;
 
@@ -35,8 +37,6 @@ constexpr int kSelectorHeight = 17;
 constexpr QSize kDesignedClientSize{646, 456};
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-const QColor kNavy(0x00, 0x00, 0x80);
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void TForm1::buildSelector() {
         if (n == 1) button->setChecked(true);
         // All 30 share one parent, so exactly one is selected; a click on
         // the selected one changes nothing and runs no switch.
-        connect(button, &QRadioButton::toggled, this, [this, n](bool checked) {
+        connectHandler(button, &QRadioButton::toggled, this, [this, n](bool checked) {
             if (checked) RadioButtonClick(n);
         });
         RadioButton[n - 1] = button;
@@ -99,11 +99,7 @@ void TForm1::buildButtonsAndHeadings() {
         auto* button = new QPushButton(caption, body_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(place);
-        if (navy) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, kNavy);
-            button->setPalette(palette);
-        }
+        if (navy) setRoleColour(button, QPalette::ButtonText, Colour::Navy);
         fitTextWidth(button, caption, place.width() - kPushButtonTextMargin);
         return button;
     };
@@ -113,20 +109,18 @@ void TForm1::buildButtonsAndHeadings() {
     Button6 = makeButton("Button6", QStringLiteral("<<"), {576, 57, 65, 25}, false);
     Button4 = makeButton("Button4", QString(), {416, 120, 113, 25}, true);
     Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, [this] { runEventHandler([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connectHandler(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connectHandler(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     auto makeLabel = [this](const char* name, const QString& text, QRect place) {
         auto* label = new QLabel(text, body_);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(place);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
+        setRoleColour(label, QPalette::WindowText, Colour::Black);
         fitTextWidth(label, text, place.width());
         return label;
     };
@@ -143,8 +137,7 @@ void TForm1::buildMenu() {
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { runEventHandler([this, handler] { (this->*handler)(); }); });
+        connectHandler(action, &QAction::triggered, this, handler);
         return action;
     };
     N1 = bar->addMenu(QStringLiteral("&Файл"));
@@ -160,7 +153,7 @@ void TForm1::buildMenu() {
     N9 = addItem(N4, "N9", QStringLiteral("&Версия"), &TForm1::N9Click);
     N10 = bar->addAction(QStringLiteral("&Настроить"));
     N10->setObjectName(QStringLiteral("N10"));
-    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+    connectHandler(N10, &QAction::triggered, this, &TForm1::N10Click);
 }
 
 // The length layout as the window is designed: the state the length switch

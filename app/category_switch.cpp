@@ -6,7 +6,7 @@
 
 #include "app/Unit1.h"
 #include "app/application_title.h"
-#include "app/text_fit.h"
+#include "ui/text_fit.h"
 
 using namespace mernix;
 

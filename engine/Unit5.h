@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "engine/display_format.h"
+#include "ui/window_placement.h"
 
 class QPushButton;
 
@@ -47,8 +48,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void centreOnOwner();
-
-    bool placed_ = false;
+    mernix::FirstShowPlacement placement_;
     QWidget* client_;
 };

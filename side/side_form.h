@@ -14,6 +14,7 @@
 #include "export/save_dialog.h"
 #include "export/save_table.h"
 #include "side/side_formulas.h"
+#include "ui/window_placement.h"
 
 class QFont;
 class QLineEdit;
@@ -62,11 +63,6 @@ protected:
                 const QString& unitName, const QFont& valueFont, const QFont& nameFont);
     QPushButton* addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font);
 
-    // The system sans-serif font at a pixel size.
-    static QFont pixelFont(int pixelSize);
-    // font, narrowed (and, if mayShrink, made smaller) as far as text needs
-    // to fit width; never wider than it was.
-    static QFont fittingFont(QFont font, const QString& text, int width, bool mayShrink = true);
     // Room for text in a line edit of a width: its margins taken off.
     static constexpr int textRoom(int fieldWidth, bool framed) { return fieldWidth - (framed ? 8 : 5); }
     // A long printed number, to narrow the value fields' font by.
@@ -80,12 +76,10 @@ private:
         QLineEdit* name;
     };
 
-    void centreOnOwner();
-
     std::vector<Row> rows_;
     Converter converter_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;
-    bool placed_ = false;
+    FirstShowPlacement placement_;
 };
 
 }  // namespace mernix
