@@ -14,7 +14,7 @@ using namespace mernix;
 
 TForm4::TForm4(QWidget* parent)
     : SideForm(parent, QStringLiteral("Form4"), QStringLiteral("Скорость передачи данных"), QSize(242, 317),
-               SaveTable(3, 9), ConvertTransferRate) {
+               SaveTable(3, 9), transferRateConversions()) {
     const QFont font = systemPixelFont(11);
     const QString units[8] = {QStringLiteral("бит/с"),  QStringLiteral("Кбит/с"), QStringLiteral("Мбит/с"),
                               QStringLiteral("Гбит/с"), QStringLiteral("Б/с"),    QStringLiteral("КБ/с"),

@@ -9,7 +9,7 @@
 namespace mernix {
 
 AngularForm::AngularForm(QWidget* parent, const Look& look)
-    : SideForm(parent, look.objectName, look.caption, look.clientSize, SaveTable(2, 5), ConvertAngular) {
+    : SideForm(parent, look.objectName, look.caption, look.clientSize, SaveTable(2, 5), angularConversions()) {
     const QFont valueFont = fittingFont(systemPixelFont(16), kTypicalLongNumber, textRoom(121, true), false);
     // One font for the four names, so that they stay alike.
     QFont nameFont = systemPixelFont(16);

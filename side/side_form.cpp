@@ -16,11 +16,11 @@
 namespace mernix {
 
 SideForm::SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize,
-                   SaveTable table, Converter converter)
+                   SaveTable table, const SideConversionTable& conversions)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       tabl(std::move(table)),
-      converter_(converter),
+      conversions_(conversions),
       SaveDialog1(std::make_unique<QtSaveDialog>(this, QStringLiteral("Текст"), QStringLiteral("*.txt"))) {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -84,7 +84,7 @@ void SideForm::EditKeyPress(int row, QChar& key) {
 
 void SideForm::Convert(int row) {
     const long double x = StrToFloat(valueField(row)->text().toStdString());
-    converter_(row, x, [this](int target, long double value) {
+    ConvertSide(conversions_, row, x, [this](int target, long double value) {
         QLineEdit* field = valueField(target);
         field->setText(QString::fromStdString(FloatToStr(value)));
         // Show the start of a number too long for the field, not its end.

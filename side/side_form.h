@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/side_conversion.h"
 #include "export/save_dialog.h"
 #include "export/save_table.h"
-#include "side/side_formulas.h"
 #include "ui/window_placement.h"
 
 class QFont;
@@ -53,10 +53,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    using Converter = void (*)(int enteredRow, long double x, const PrintRow& print);
-
+    // conversions: the window's table of formulas, one row per unit row.
     SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize, SaveTable table,
-             Converter converter);
+             const SideConversionTable& conversions);
 
     // Adds the next row: its value field and name field at their places.
     void addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
@@ -77,7 +76,7 @@ private:
     };
 
     std::vector<Row> rows_;
-    Converter converter_;
+    const SideConversionTable& conversions_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;
     FirstShowPlacement placement_;
 };
