@@ -20,6 +20,7 @@
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
 #include "ui/text_fit.h"
+#include "ui/utf8_text.h"
 
 using namespace mernix;
 
@@ -35,8 +36,6 @@ constexpr int kSelectorRowY[] = {2, 18, 34, 50, 66};
 constexpr int kSelectorHeight = 17;
 
 constexpr QSize kDesignedClientSize{646, 456};
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -65,12 +64,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::attachWindows(QWidget* form3, QWidget* form4, QWidget* form2, TForm5* form5) {
-    form3_ = form3;
-    form4_ = form4;
-    form2_ = form2;
-    form5_ = form5;
-}
+void TForm1::attachWindows(const CompanionWindows& windows) { companions_ = windows; }
 
 void TForm1::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
 
@@ -200,14 +194,14 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    if (form5_) form5_->ApplyDisplayDefaults();
+    if (companions_.settings) companions_.settings->ApplyDisplayDefaults();
 }
 
 // ---- Value entry ----
 
 void TForm1::EditEnter(Slot slot) {
     // Before the settings window exists the defaults stand in for it.
-    const DisplayChoice choice = form5_ ? form5_->displayChoice() : kDefaultDisplayChoice;
+    const DisplayChoice choice = companions_.settings ? companions_.settings->displayChoice() : kDefaultDisplayChoice;
     const std::string text = grid_.valueField(slot)->text().toStdString();
     const std::string groupSeparator = QLocale::system().groupSeparator().toStdString();
     conversion_.enter(CategoryNumber, slot, text, *this, choice, groupSeparator);
@@ -221,20 +215,18 @@ void TForm1::setValueText(Slot slot, std::string_view text) { grid_.valueField(s
 
 void TForm1::Button2Click() { close(); }
 
-void TForm1::Button4Click() {
-    QWidget* window = CategoryNumber == 11 ? form3_ : CategoryNumber == 17 ? form2_ : nullptr;
+// Shows the side window the current category's button names; not modal.
+void TForm1::showSideWindow(SideWindow which) {
+    QWidget* window = companions_[which];
     if (window == nullptr) return;
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void TForm1::Button5Click() {
-    if (form4_ == nullptr) return;
-    form4_->show();
-    form4_->raise();
-    form4_->activateWindow();
-}
+void TForm1::Button4Click() { showSideWindow(categoryRecord(CategoryNumber).button4Opens); }
+
+void TForm1::Button5Click() { showSideWindow(categoryRecord(CategoryNumber).button5Opens); }
 
 void TForm1::N5Click() {
     messagePort().showMessage(this, texts::kHelpCaption, texts::kHelpText, MessageIcon::Question);
@@ -255,5 +247,5 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N10Click() {
-    if (form5_) form5_->exec();
+    if (companions_.settings) companions_.settings->exec();
 }
