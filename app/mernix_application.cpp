@@ -5,12 +5,12 @@
 #include "app/application_title.h"
 #include "app/message_port.h"
 #include "engine/errors.h"
+#include "ui/utf8_text.h"
 
 namespace mernix {
 
 MernixApplication::MernixApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setErrorReporter(
-        [](std::string_view text) { showError(QString::fromUtf8(text.data(), static_cast<int>(text.size()))); });
+    setErrorReporter([](std::string_view text) { showError(fromUtf8(text)); });
 }
 
 MernixApplication::~MernixApplication() { setErrorReporter(nullptr); }
