@@ -16,6 +16,7 @@ PACKAGES=(
   locales fonts-dejavu-core python3
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db
+  units  # GNU units: the outside authority the catalogue test checks every unit against
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

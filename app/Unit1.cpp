@@ -10,12 +10,16 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "access/accessible_texts.h"
+#include "access/enter_on_buttons.h"
+#include "access/focus_path.h"
 #include "app/application_title.h"
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
 #include "app/message_port.h"
 #include "engine/Unit5.h"
 #include "engine/errors.h"
+#include "engine/group_separator.h"
 #include "export/save_dialog.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
@@ -54,12 +58,15 @@ TForm1::TForm1(QWidget* parent)
     buildSelector();
     buildButtonsAndHeadings();
     buildMenu();
+    buildFindAndCopyItems();
     grid_.forEachSlot([this](Slot slot) {
         if (auto* field = qobject_cast<ValueField*>(grid_.valueField(slot)))
             field->setEnterHandler([this](ValueField& f) { EditEnter(f.slot()); });
     });
     showDesignedLayout();
     ApplicationTitle::attach(this);
+    // The first stop of the Tab path: the category selector.
+    RadioButton[0]->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;
@@ -95,12 +102,16 @@ void TForm1::buildButtonsAndHeadings() {
         button->setGeometry(place);
         if (navy) setRoleColour(button, QPalette::ButtonText, Colour::Navy);
         fitTextWidth(button, caption, place.width() - kPushButtonTextMargin);
+        pressWithEnter(button);
         return button;
     };
     Button2 = makeButton("Button2", QStringLiteral("Выход"), {576, 3, 65, 25}, true);
     Button3 = makeButton("Button3", QStringLiteral("Сохранить"), {576, 30, 65, 25}, true);
     Button1 = makeButton("Button1", QStringLiteral(">>"), {576, 57, 65, 25}, false);
     Button6 = makeButton("Button6", QStringLiteral("<<"), {576, 57, 65, 25}, false);
+    // The captions are arrows; a screen reader says what they do.
+    Button1->setAccessibleName(QStringLiteral("Показать старые меры"));
+    Button6->setAccessibleName(QStringLiteral("Скрыть старые меры"));
     Button4 = makeButton("Button4", QString(), {416, 120, 113, 25}, true);
     Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
     connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -116,6 +127,7 @@ void TForm1::buildButtonsAndHeadings() {
         label->setGeometry(place);
         setRoleColour(label, QPalette::WindowText, Colour::Black);
         fitTextWidth(label, text, place.width());
+        exposeAsHeading(label);
         return label;
     };
     Label1 = makeLabel("Label1", QStringLiteral("Устаревшие единицы измерения:"), {648, 48, 172, 13});
@@ -193,6 +205,10 @@ bool TForm1::event(QEvent* event) {
     return handled;
 }
 
+bool TForm1::focusNextPrevChild(bool next) {
+    return moveFocusAlong(readingOrderPath(body_), next) || QMainWindow::focusNextPrevChild(next);
+}
+
 void TForm1::FormActivate() {
     if (companions_.settings) companions_.settings->ApplyDisplayDefaults();
 }
@@ -201,10 +217,10 @@ void TForm1::FormActivate() {
 
 void TForm1::EditEnter(Slot slot) {
     // Before the settings window exists the defaults stand in for it.
-    const DisplayChoice choice = companions_.settings ? companions_.settings->displayChoice() : kDefaultDisplayChoice;
+    DisplayFormat format = companions_.settings ? companions_.settings->LoadDisplayFormat() : kDefaultDisplayFormat;
+    format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
     const std::string text = grid_.valueField(slot)->text().toStdString();
-    const std::string groupSeparator = QLocale::system().groupSeparator().toStdString();
-    conversion_.enter(CategoryNumber, slot, text, *this, choice, groupSeparator);
+    conversion_.enter(CategoryNumber, slot, text, *this, format);
 }
 
 void TForm1::ClearAllValues() { grid_.clearUsedValues(); }

@@ -26,6 +26,8 @@ class TForm5;
 namespace mernix {
 class FormBody;
 class SaveDialogPort;
+class UnitSearchBox;
+struct UnitHit;
 }  // namespace mernix
 
 // The windows the main window opens, by their role.
@@ -87,6 +89,11 @@ public:
     void N8Click();
     void N9Click();
     void N10Click();
+    // Find a unit (Ctrl+F) and copy the shown values (Ctrl+Shift+C): the
+    // last two items of the File menu.
+    void FindUnitClick();
+    void CopyResultsClick();
+    mernix::UnitSearchBox* searchBox() const { return searchBox_; }
     void FormActivate();
     // Enter in the value field of a slot (the key handlers' conversion).
     void EditEnter(mernix::Slot slot);
@@ -115,9 +122,13 @@ public:
     QAction* N8;
     QAction* N9;
     QAction* N10;
+    QAction* FindUnitItem;
+    QAction* CopyResultsItem;
 
 protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab visit what is in view, in reading order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setValueText(mernix::Slot slot, std::string_view text) override;
@@ -125,6 +136,8 @@ private:
     void buildSelector();
     void buildButtonsAndHeadings();
     void buildMenu();
+    void buildFindAndCopyItems();
+    void goToFoundUnit(const mernix::UnitHit& hit, const QString& number);
     void showDesignedLayout();
     void layOutCategory(const mernix::CategoryRecord& record);
     void writeNameFields(const mernix::CategoryRecord& record);
@@ -142,4 +155,5 @@ private:
     std::unique_ptr<mernix::SaveDialogPort> SaveDialog1;
     CompanionWindows companions_;
     bool activatedOnce_ = false;
+    mernix::UnitSearchBox* searchBox_ = nullptr;
 };

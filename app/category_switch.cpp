@@ -64,6 +64,12 @@ void TForm1::layOutCategory(const CategoryRecord& record) {
             grid_.valueField(slot)->setVisible(unitAt(n, slot) != nullptr);
         }
     }
+    // The switch closes the panel: its value fields leave the window's width
+    // and are hidden too, so that neither Tab nor a screen reader finds them.
+    for (int row = 1; row <= kHistoricRows; ++row) {
+        grid_.valueField(H1(row))->hide();
+        grid_.valueField(H2(row))->hide();
+    }
 
     Button1->setVisible(record.historicPanel.present());
     Label4->setVisible(record.showsLabel4);
@@ -88,7 +94,5 @@ void TForm1::writeNameFields(const CategoryRecord& record) {
         const bool write = holdsUnit || (main && (slot.row <= 13 || rows14And15InView)) ||
                            (slot.column == Column::H1 && record.historicPanel.present());
         if (write) grid_.setNameText(slot, fromUtf8(nameFieldText(n, slot)));
-        // A screen reader names a value field by its unit.
-        if (SlotGrid::hasKeyHandler(slot)) grid_.valueField(slot)->setAccessibleName(fromUtf8(nameFieldText(n, slot)));
     });
 }

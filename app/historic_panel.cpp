@@ -22,6 +22,8 @@ void TForm1::CollapseHistoricPanel() {
 bool TForm1::historicPanelOpen() const { return !Button6->isHidden(); }
 
 void TForm1::Button1Click() {
+    // "<<" takes the place of ">>", and the focus with it.
+    const bool focused = Button1->hasFocus();
     CollapseHistoricPanel();
     Button6->show();
     Button1->hide();
@@ -31,11 +33,14 @@ void TForm1::Button1Click() {
     recentreOnDesktop();
     for (const UnitRow& unit : record.units)
         if (!isMainColumn(unit.slot.column)) grid_.valueField(unit.slot)->show();
+    if (focused) Button6->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button6Click() {
+    const bool focused = Button6->hasFocus();
     CollapseHistoricPanel();
     recentreOnDesktop();
     Button1->show();
     Button6->hide();
+    if (focused) Button1->setFocus(Qt::OtherFocusReason);
 }

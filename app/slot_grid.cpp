@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "access/accessible_texts.h"
 #include "ui/colours.h"
 #include "ui/text_fit.h"
 
@@ -58,6 +59,7 @@ SlotGrid::SlotGrid(QWidget* parent) {
         name->setReadOnly(true);
         name->setFrame(false);
         name->setPalette(namePalette);
+        exposeAsLabel(name, value);
         names_[slotIndex(slot)] = name;
     });
 }
@@ -65,6 +67,8 @@ SlotGrid::SlotGrid(QWidget* parent) {
 void SlotGrid::setNameText(Slot slot, const QString& text) {
     QLineEdit* field = nameField(slot);
     field->setText(text);
+    // A screen reader names a value field by the text beside it.
+    valueField(slot)->setAccessibleName(text);
     // The main columns end at the client width 645; a borderless line edit
     // keeps two pixels each side of its text.
     constexpr int kMainClientWidth = 645;

@@ -81,5 +81,17 @@ int main(int argc, char** argv) {
     if (const auto c = reporter.medians.find("BM_LengthConversion"); c != reporter.medians.end())
         std::printf("One length conversion (parse, 60 formulas, 60 texts)\n  cpu  %.2f us\n  wall %.2f us\n",
                     c->second.cpuNs / 1e3, c->second.wallNs / 1e3);
+    const auto search = reporter.medians.find("BM_UnitSearchKeystroke");
+    const auto enter = reporter.medians.find("BM_LengthConversion");
+    if (search != reporter.medians.end() && enter != reporter.medians.end())
+        std::printf(
+            "Search of all 606 unit names per keystroke, as a share of one Enter in length\n"
+            "  cpu  %.2f (%.2f us against %.2f us)\n  wall %.2f (%.2f us against %.2f us)\n",
+            search->second.cpuNs / enter->second.cpuNs, search->second.cpuNs / 1e3, enter->second.cpuNs / 1e3,
+            search->second.wallNs / enter->second.wallNs, search->second.wallNs / 1e3, enter->second.wallNs / 1e3);
+    if (const auto c = reporter.medians.find("BM_ClosestUnitNames"); c != reporter.medians.end())
+        std::printf(
+            "Five closest unit names to a misspelt one (edit distance to all 606)\n  cpu  %.2f us\n  wall %.2f us\n",
+            c->second.cpuNs / 1e3, c->second.wallNs / 1e3);
     return 0;
 }

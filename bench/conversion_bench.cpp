@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
+#include "engine/float_format.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ constexpr Request kRequests[] = {
 };
 
 void BM_LengthConversion(benchmark::State& state) {
-    const mernix::DisplayChoice choice = mernix::kDefaultDisplayChoice;
+    const mernix::DisplayFormat format = mernix::kDefaultDisplayFormat;
     mernix::Conversion conversion;
     KeptTexts fields;
     std::size_t i = 0;
     for (auto _ : state) {
         const Request& r = kRequests[i];
-        conversion.enter(1, r.slot, r.text, fields, choice);
+        conversion.enter(1, r.slot, r.text, fields, format);
         benchmark::DoNotOptimize(conversion.BaseValue);
         i = (i + 1) % std::size(kRequests);
     }

@@ -32,6 +32,7 @@ long double evaluate(const Formula& f, long double v) {
             }
             case OpKind::MulPower: v = powerFactor(op.k, op.c) * v; break;
             case OpKind::DivPower: v = v / powerFactor(op.k, op.c); break;
+            case OpKind::Reciprocal: v = op.c / v; break;
         }
     }
     return v;

@@ -19,14 +19,15 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "Мерникс needs the 80-bit x87 extended format for long double");
 
 enum class OpKind : std::uint8_t {
-    Mul,        // v × c
-    Div,        // v ÷ c
-    Add,        // v + c
-    Sub,        // v − c
-    MulSquare,  // (c)² × v, the square formed as c × c
-    DivSquare,  // v ÷ (c)²
-    MulPower,   // e^(k·ln c) × v, formed at run time by the C library
-    DivPower,   // v ÷ e^(k·ln c)
+    Mul,         // v × c
+    Div,         // v ÷ c
+    Add,         // v + c
+    Sub,         // v − c
+    MulSquare,   // (c)² × v, the square formed as c × c
+    DivSquare,   // v ÷ (c)²
+    MulPower,    // e^(k·ln c) × v, formed at run time by the C library
+    DivPower,    // v ÷ e^(k·ln c)
+    Reciprocal,  // 1 ÷ v, one extended division; infinite for v = 0
 };
 
 struct Op {
@@ -55,6 +56,9 @@ struct Formula {
     constexpr Formula divPower(ExtendedConstant auto k, ExtendedConstant auto a) const {
         return with({OpKind::DivPower, a, k});
     }
+
+    // 1 ÷ v: a period from a frequency and back.
+    constexpr Formula reciprocal() const { return with({OpKind::Reciprocal, 1.0L, 0.0L}); }
 
     constexpr bool isIdentity() const { return count == 0; }
 

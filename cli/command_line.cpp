@@ -1,10 +1,12 @@
 #include "cli/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "cli/utf8_text.h"
 #include "cli/whole_number.h"
+#include "engine/display_choice.h"
 #include "engine/number_parser.h"
 
 namespace mernix::cli {
@@ -15,10 +17,13 @@ namespace {
 // valid UTF-8.
 std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
 
-int formatIndexOf(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"general", "exponent", "fixed", "number"};
-    for (int i = 0; i < 4; ++i)
-        if (name == kNames[i]) return i;
+FloatFormat notationNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, FloatFormat> kNames[] = {{"general", FloatFormat::ffGeneral},
+                                                                          {"exponent", FloatFormat::ffExponent},
+                                                                          {"fixed", FloatFormat::ffFixed},
+                                                                          {"number", FloatFormat::ffNumber}};
+    for (const auto& [text, notation] : kNames)
+        if (name == text) return notation;
     throw UsageError("--format takes general, exponent, fixed or number, not " + quoted(name));
 }
 
@@ -35,7 +40,8 @@ Slot slotOf(std::string_view text) {
 // The options each command accepts.
 struct Accepted {
     bool category = false;
-    bool conversion = false;  // --slot, --format, --precision, --digits, --group-sep, --batch
+    bool conversion = false;  // --slot, --format, --precision, --digits, --group-sep, --batch, --to
+    bool search = false;      // --search
 };
 
 class Parser {
@@ -75,16 +81,19 @@ private:
         return args_[next_++];
     }
 
+    // Options may come before, between or after the arguments, as in
+    // "convert 1 аршин --to метр"; "--" ends them.
     void readOptions(Accepted accepted) {
         while (next_ < args_.size()) {
-            const std::string& arg = args_[next_];
-            if (arg == "--") {
-                ++next_;
-                optionsEnded_ = true;
-                break;
+            const std::string& arg = args_[next_++];
+            if (optionsEnded_ || arg.size() < 2 || arg[0] != '-') {
+                positional_.push_back(arg);
+                continue;
             }
-            if (arg.size() < 2 || arg[0] != '-') break;  // the first argument; options end here
-            ++next_;
+            if (arg == "--") {
+                optionsEnded_ = true;
+                continue;
+            }
             std::string_view name = arg;
             std::optional<std::string_view> attached;
             if (const auto eq = name.find('='); eq != std::string_view::npos && name.starts_with("--")) {
@@ -98,22 +107,27 @@ private:
             } else if (name == "--slot" && accepted.conversion) {
                 inv_.slot = slotOf(valueOf(name, attached));
             } else if (name == "--format" && accepted.conversion) {
-                inv_.choice.formatIndex = formatIndexOf(valueOf(name, attached));
+                inv_.format.format = notationNamed(valueOf(name, attached));
             } else if (name == "--precision" && accepted.conversion) {
                 const std::string v = valueOf(name, attached);
-                const auto p = wholeNumberIn(v, 2, 16);
+                // The precisions and digits counts the settings window offers.
+                const auto p = wholeNumberIn(v, kLowestListedPrecision, kHighestListedPrecision);
                 if (!p) throw UsageError("--precision takes a number from 2 to 16, not " + quoted(v));
-                inv_.choice.precisionIndex = *p - 2;  // the list's item "P-1" gives precision P
+                inv_.format.precision = static_cast<std::int16_t>(*p);
             } else if (name == "--digits" && accepted.conversion) {
                 const std::string v = valueOf(name, attached);
-                const auto d = wholeNumberIn(v, 0, 15);
+                const auto d = wholeNumberIn(v, 0, kHighestListedDigits);
                 if (!d) throw UsageError("--digits takes a number from 0 to 15, not " + quoted(v));
-                inv_.choice.digitsIndex = *d;
+                inv_.format.digits = static_cast<std::int16_t>(*d);
             } else if (name == "--group-sep" && accepted.conversion) {
                 const std::string v = valueOf(name, attached);
                 if (!v.empty() && !isSingleUtf8Character(v))
                     throw UsageError("--group-sep takes one character (or an empty text), not " + quoted(v));
                 inv_.groupSeparator = v;
+            } else if (name == "--to" && accepted.conversion) {
+                inv_.toUnit = valueOf(name, attached);
+            } else if (name == "--search" && accepted.search) {
+                inv_.search = valueOf(name, attached);
             } else if (name == "--batch" && accepted.conversion && !attached) {
                 batch_ = true;
             } else if (parseNumber(arg)) {
@@ -121,12 +135,6 @@ private:
             } else {
                 throw UsageError("unknown option " + quoted(arg) + " for " + args_[0]);
             }
-        }
-        while (next_ < args_.size()) {
-            const std::string& arg = args_[next_++];
-            if (!optionsEnded_ && arg.starts_with("--") && arg.size() > 2)
-                throw UsageError("option " + quoted(arg) + " after the arguments; options come first");
-            positional_.push_back(arg);
         }
     }
 
@@ -138,7 +146,7 @@ private:
     }
 
     Invocation list() {
-        readOptions({.category = true, .conversion = false});
+        readOptions({.category = true, .conversion = false, .search = true});
         if (help_) return helpOnly();
         expectArguments(0, "");
         inv_.command = Command::List;
@@ -149,6 +157,7 @@ private:
         readOptions({.category = true, .conversion = true});
         if (help_) return helpOnly();
         if (batch_) {
+            if (inv_.toUnit) throw UsageError("--to does not go with --batch");
             if (inv_.category || inv_.slot)
                 throw UsageError("--batch reads the category and slot from each input line");
             expectArguments(0, "");

@@ -23,10 +23,12 @@ struct Invocation {
     Command command = Command::Help;
     std::optional<int> category;                   // --category N
     std::optional<Slot> slot;                      // --slot SLOT
-    DisplayChoice choice = kDefaultDisplayChoice;  // --format, --precision, --digits
+    DisplayFormat format = kDefaultDisplayFormat;  // --format, --precision, --digits
     std::optional<std::string> groupSeparator;     // --group-sep; none: the locale's
     std::string value;                             // VALUE, as typed
     std::string unitName;                          // UNIT
+    std::optional<std::string> toUnit;             // --to TO: print only TO's text
+    std::optional<std::string> search;             // list --search TEXT
 };
 
 // Reads argv[1..argc-1]. Throws UsageError for anything that is not a

@@ -20,6 +20,9 @@ int runConvert(const Invocation& inv, OutputBuffer& out, const std::string& grou
 // Requests "N<TAB>SLOT<TAB>VALUE" read from standard input, one per line.
 int runBatch(const Invocation& inv, OutputBuffer& out, const std::string& groupSeparator, int inputFd);
 
+// format with the grouping character the command line settled on.
+DisplayFormat withGroupSeparator(DisplayFormat format, const std::string& groupSeparator);
+
 // Writes "message\n" to standard error after flushing out, so that the two
 // streams keep their order on a terminal.
 void reportError(OutputBuffer& out, std::string_view message);

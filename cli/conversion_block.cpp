@@ -1,20 +1,20 @@
 #include "cli/conversion_block.h"
 
 #include "catalogue/catalogue.h"
+#include "cli/commands.h"
 #include "cli/utf8_text.h"
 #include "engine/errors.h"
 
 namespace mernix::cli {
 
-ConversionBlock::ConversionBlock(OutputBuffer& out, const DisplayChoice& choice, std::string groupSeparator)
-    : out_(out), choice_(choice), groupSeparator_(std::move(groupSeparator)) {
+ConversionBlock::ConversionBlock(OutputBuffer& out, DisplayFormat format) : out_(out), format_(std::move(format)) {
     for (int i = 0; i < kSlotCount; ++i) slotText_[i] = slotToString(slotFromIndex(i));
 }
 
 std::optional<std::string> ConversionBlock::write(int category, Slot slot, std::string_view text) {
     fields_.ClearAllValues();
     try {
-        conversion_.enter(category, slot, text, fields_, choice_, groupSeparator_);
+        conversion_.enter(category, slot, text, fields_, format_);
     } catch (const ConversionError& e) {
         // The message quotes the user's text; keep the output UTF-8.
         return withFullStop(validUtf8(e.what()));
@@ -24,6 +24,11 @@ std::optional<std::string> ConversionBlock::write(int category, Slot slot, std::
     }
     writeRows(category);
     return std::nullopt;
+}
+
+DisplayFormat withGroupSeparator(DisplayFormat format, const std::string& groupSeparator) {
+    format.groupSeparator = groupSeparator;
+    return format;
 }
 
 void ConversionBlock::writeRows(int category) {

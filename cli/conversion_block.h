@@ -18,7 +18,7 @@ namespace mernix::cli {
 
 class ConversionBlock {
 public:
-    ConversionBlock(OutputBuffer& out, const DisplayChoice& choice, std::string groupSeparator);
+    ConversionBlock(OutputBuffer& out, DisplayFormat format);
 
     // Converts text entered in slot of category (a slot that holds a unit)
     // and writes the block. Returns the error message the window would show
@@ -31,8 +31,7 @@ private:
     void writeRows(int category);
 
     OutputBuffer& out_;
-    DisplayChoice choice_;
-    std::string groupSeparator_;
+    DisplayFormat format_;
     Conversion conversion_;
     RecordedFields fields_;
     std::array<std::string, kSlotCount> slotText_;  // "C1:4", made once

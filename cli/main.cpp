@@ -12,6 +12,7 @@
 #include "cli/locale_grouping.h"
 #include "cli/output_buffer.h"
 #include "cli/usage_text.h"
+#include "engine/group_separator.h"
 
 namespace mernix::cli {
 
@@ -21,8 +22,8 @@ namespace {
 // is not loaded otherwise.
 std::string groupSeparatorFor(const Invocation& inv) {
     if (inv.groupSeparator) return *inv.groupSeparator;
-    if (inv.choice.formatIndex != 3) return {};
-    return localeGroupSeparator();
+    if (inv.format.format != mernix::FloatFormat::ffNumber) return {};
+    return mernix::numberGroupSeparator(localeGroupSeparator());
 }
 
 int run(const Invocation& inv, OutputBuffer& out) {
@@ -49,7 +50,10 @@ int main(int argc, char** argv) {
         const Invocation inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         status = run(inv, out);
     } catch (const UsageError& e) {
-        reportError(out, std::string("mernix-cli: ") + e.what() + ". " + std::string(kUsageHint));
+        // A "did you mean ...?" question ends its own sentence.
+        const std::string_view what = e.what();
+        const char* end = what.ends_with('?') ? " " : ". ";
+        reportError(out, "mernix-cli: " + std::string(what) + end + std::string(kUsageHint));
         return 2;
     } catch (const std::exception& e) {
         reportError(out, std::string("mernix-cli: ") + e.what());

@@ -1,9 +1,10 @@
 #include "engine/Unit5.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "access/enter_on_buttons.h"
+#include "access/focus_path.h"
 #include "engine/settings_radio_group.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
@@ -28,9 +29,9 @@ QPushButton* makeButton(const char* name, const QString& text, const QRect& plac
     button->setAccessibleName(text);
     button->setGeometry(place);
     // No default button: Enter on a radio item must not press "По умолчанию"
-    // and throw the user's choice away. Enter on a button presses that button
-    // (keyPressEvent).
+    // and throw the user's choice away. Enter on a button presses that button.
     button->setAutoDefault(false);
+    mernix::pressWithEnter(button);
     return button;
 }
 
@@ -64,12 +65,12 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
                                          1, {0, 0, 137, 105}, client_);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
 
-    RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"), numberItems(1, 15), 3,
-                                         {0, 112, 233, 105}, client_);
+    RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"),
+                                         numberItems(1, mernix::kPrecisionItemCount), 3, {0, 112, 233, 105}, client_);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
 
-    RadioGroup3 =
-        new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, 15), 4, {144, 0, 185, 105}, client_);
+    RadioGroup3 = new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, mernix::kDigitsItemCount - 1), 4,
+                                         {144, 0, 185, 105}, client_);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
 
     Button1 = makeButton("Button1", QStringLiteral("По умолчанию"), {240, 112, 89, 25}, client_);
@@ -97,6 +98,11 @@ mernix::DisplayChoice TForm5::displayChoice() const {
     return {RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), RadioGroup3->itemIndex()};
 }
 
+const mernix::DisplayFormat& TForm5::LoadDisplayFormat() {
+    mernix::LoadDisplayFormat(displayFormat_, displayChoice());
+    return displayFormat_;
+}
+
 void TForm5::ApplyDisplayDefaults() {
     RadioGroup1->setItemIndex(mernix::kDefaultDisplayChoice.formatIndex);
     RadioGroup2->setItemIndex(mernix::kDefaultDisplayChoice.precisionIndex);
@@ -112,22 +118,31 @@ void TForm5::Button3Click() {
     reject();
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
+bool TForm5::focusNextPrevChild(bool next) {
+    mernix::FocusPath path;
+    for (SettingsRadioGroup* group : {RadioGroup1, RadioGroup2, RadioGroup3}) {
+        std::vector<QWidget*> items;
+        for (int i = 0; i < group->count(); ++i) items.push_back(group->item(i));
+        path.push_back(mernix::focusStop(std::move(items)));
     }
-    // Escape closes the window and, like "Сохранить", leaves the choice alone.
-    QDialog::keyPressEvent(event);
+    for (QPushButton* button : {Button1, Button2, Button3}) path.push_back(mernix::focusStop(button));
+    return mernix::moveFocusAlong(path, next) || QDialog::focusNextPrevChild(next);
 }
 
 // The first showing centres the window on its owner (the main window, whose
 // menu opens it). Moving it also tells QDialog not to re-centre it at later
-// showings, so it keeps its place.
+// showings, so it keeps its place. Escape closes the window as QDialog does
+// and, like "Сохранить", leaves the choice alone.
 void TForm5::setVisible(bool visible) {
     placement_.beforeSetVisible(this, visible);
+    if (visible) {
+        // Each opening starts at the selected notation, and the focus shows
+        // at once: the window may have been opened from the keyboard.
+        QWidget* first =
+            RadioGroup1->itemIndex() >= 0 ? RadioGroup1->item(RadioGroup1->itemIndex()) : RadioGroup1->item(0);
+        first->setFocus(Qt::OtherFocusReason);
+    }
     QDialog::setVisible(visible);
+    // Showing resets the window's keyboard-focus state.
+    if (visible) mernix::showFocusIndicator(this);
 }

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "engine/display_format.h"
+#include "engine/display_choice.h"
 #include "ui/window_placement.h"
 
 class QPushButton;
@@ -19,9 +19,12 @@ class TForm5 : public QDialog {
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    // The selected item of each group, -1 where none is selected; what
-    // LoadDisplayFormat turns into the DisplayFormat record.
+    // The selected item of each group, -1 where none is selected.
     mernix::DisplayChoice displayChoice() const;
+    // Copies the groups' choice into the window's DisplayFormat record and
+    // returns it; a notation group without a selection keeps the notation
+    // the record had.
+    const mernix::DisplayFormat& LoadDisplayFormat();
     // Selects "Обычный", "4" and "3".
     void ApplyDisplayDefaults();
 
@@ -45,9 +48,12 @@ public slots:
     void Button3Click();  // "Закрыть"
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab keep the designed order, but enter each group at its
+    // selected item.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     mernix::FirstShowPlacement placement_;
+    mernix::DisplayFormat displayFormat_;
     QWidget* client_;
 };

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/errors.h"
+#include "engine/float_format.h"
 #include "engine/number_parser.h"
 
 namespace mernix {
@@ -14,7 +15,7 @@ void checkArithmetic(long double v) {
 }
 
 void Conversion::enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields,
-                       const DisplayChoice& choice, std::string_view groupSeparator) {
+                       const DisplayFormat& format) {
     EnteredValue = StrToFloat(text);
     const UnitRow* entered = unitAt(categoryNumber, slot);
     if (entered == nullptr) return;
@@ -25,15 +26,11 @@ void Conversion::enter(int categoryNumber, Slot slot, std::string_view text, Val
     checkArithmetic(base);
     BaseValue = base;
 
-    LoadDisplayFormat(displayFormat, choice);
     char buf[kMaxFloatTextBytes];
-    const auto format = static_cast<FloatFormat>(displayFormat.format);
     for (const UnitRow* unit : unitsInFillOrder(categoryNumber)) {
         const long double shown = evaluate(unit->fromBase, BaseValue);
         checkArithmetic(shown);  // ends the fill at this slot
-        const std::size_t len =
-            FloatToStrF(buf, shown, format, displayFormat.precision, displayFormat.digits, groupSeparator);
-        fields.setValueText(unit->slot, std::string_view(buf, len));
+        fields.setValueText(unit->slot, std::string_view(buf, FloatToStrF(buf, shown, format)));
     }
 }
 

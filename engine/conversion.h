@@ -22,15 +22,13 @@ public:
 class Conversion {
 public:
     // Enter in the value field of slot with its text, in category
-    // categoryNumber, printing with the display choice of this moment.
-    // Throws ConversionError for a text that is not a number and
-    // ArithmeticError for an overflow; what was filled before stays.
-    void enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields, const DisplayChoice& choice,
-               std::string_view groupSeparator = {});
+    // categoryNumber, printing in the given display format. Throws
+    // ConversionError for a text that is not a number and ArithmeticError
+    // for an overflow; what was filled before stays.
+    void enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields, const DisplayFormat& format);
 
     long double EnteredValue = 0;
     long double BaseValue = 0;
-    DisplayFormat displayFormat;  // DisplayFormat, refreshed at every fill
 };
 
 // Raises ArithmeticError unless v is finite.

@@ -1,36 +1,30 @@
-// The display choice (three selected list items) and the DisplayFormat record
-// that the conversion prints with.
+// How the engine prints a number, in its own terms: the notation, the
+// precision, the digits count and the digit-grouping character. The settings
+// window and mernix-cli each translate their own inputs into this record.
 #pragma once
 
 #include <cstdint>
-
-#include "engine/float_format.h"
+#include <string>
 
 namespace mernix {
 
-// The selected item of each of the three lists; -1 means no item selected.
-struct DisplayChoice {
-    int formatIndex = -1;  // "Обычный", "Экспоненциальный", "Фиксированный", "Числовой"
-    int precisionIndex = -1;  // items "1" .. "15"
-    int digitsIndex = -1;     // items "0" .. "15"
-    friend bool operator==(const DisplayChoice&, const DisplayChoice&) = default;
-};
-
-// "Обычный", "4" and "3".
-inline constexpr DisplayChoice kDefaultDisplayChoice{0, 3, 3};
+enum class FloatFormat : std::uint8_t { ffGeneral, ffExponent, ffFixed, ffNumber };
 
 struct DisplayFormat {
-    std::uint8_t format = 0;  // 0 ffGeneral, 1 ffExponent, 2 ffFixed, 3 ffNumber
+    FloatFormat format = FloatFormat::ffGeneral;
+    // Significant digits; below 2 counts as 2, above 18 as 18.
     std::int16_t precision = 0;
+    // Fraction digits in ffFixed and ffNumber; the least number of exponent
+    // digits in ffGeneral and ffExponent.
     std::int16_t digits = 0;
+    // Its first UTF-8 character stands between groups of three integer
+    // digits in ffNumber; empty: no grouping character.
+    std::string groupSeparator;
     friend bool operator==(const DisplayFormat&, const DisplayFormat&) = default;
 };
 
-// Copies the choice into the record: a format index outside 0..3 leaves the
-// format as it was; precision is the index plus 2, digits the index.
-void LoadDisplayFormat(DisplayFormat& target, const DisplayChoice& choice);
-
-// The text of v in the record's format.
-std::string formatWith(const DisplayFormat& f, long double v, std::string_view groupSeparator);
+// General notation, precision 5, digits 3, no grouping character: what the
+// window prints with until the user chooses otherwise.
+inline const DisplayFormat kDefaultDisplayFormat{FloatFormat::ffGeneral, 5, 3, {}};
 
 }  // namespace mernix

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/group_separator.h"
 #include "engine/powers_of_ten.h"
 
 namespace mernix {
@@ -198,14 +199,6 @@ struct Writer {
     }
 };
 
-// The first UTF-8 character of s (empty when s is).
-std::string_view firstCharacter(std::string_view s) {
-    if (s.empty()) return s;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    return s.substr(0, std::min(len, s.size()));
-}
-
 void writeGeneral(Writer& w, const DecimalDigits& d, int precision, int digitsArg) {
     const int E = d.exponent;
     if (E >= -3 && E <= precision) {
@@ -256,7 +249,7 @@ void writeFixed(Writer& w, const DecimalDigits& d, int digitsArg, std::string_vi
         }
     }
     if (digitsArg > 0) {
-        const int fraction = std::min(digitsArg, 18);
+        const int fraction = std::min(digitsArg, static_cast<int>(kMaxTextDigits));
         w.put(',');
         int written = 0;
         int i = E > 0 ? E : 0;
@@ -301,7 +294,8 @@ std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int pr
     } else if (format == FloatFormat::ffGeneral || d.exponent > precision) {
         writeGeneral(w, d, precision, digits);
     } else {
-        writeFixed(w, d, digits, format == FloatFormat::ffNumber ? firstCharacter(groupSeparator) : std::string_view{});
+        writeFixed(w, d, digits,
+                   format == FloatFormat::ffNumber ? firstUtf8Character(groupSeparator) : std::string_view{});
     }
     return w.n;
 }
@@ -310,6 +304,15 @@ std::string FloatToStrF(long double value, FloatFormat format, int precision, in
                         std::string_view groupSeparator) {
     char buf[kMaxFloatTextBytes];
     return std::string(buf, FloatToStrF(buf, value, format, precision, digits, groupSeparator));
+}
+
+std::size_t FloatToStrF(char* out, long double value, const DisplayFormat& format) {
+    return FloatToStrF(out, value, format.format, format.precision, format.digits, format.groupSeparator);
+}
+
+std::string FloatToStrF(long double value, const DisplayFormat& format) {
+    char buf[kMaxFloatTextBytes];
+    return std::string(buf, FloatToStrF(buf, value, format));
 }
 
 std::string FloatToStr(long double value) { return FloatToStrF(value, FloatFormat::ffGeneral, 15, 0); }

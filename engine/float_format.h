@@ -3,17 +3,39 @@
 // output depends on, character for character; no printf or locale involved.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/display_format.h"
+
 namespace mernix {
 
-enum class FloatFormat : std::uint8_t { ffGeneral = 0, ffExponent = 1, ffFixed = 2, ffNumber = 3 };
+// The parts of the longest texts. Precision is held to 18 digits and the
+// fraction of fixed and number notation to 18 digits; fixed and number
+// notation switch to general notation once the integer part would need more
+// digits than the precision. Exponents reach 4932 in magnitude, and leading
+// zeros pad them to at most 4 characters.
+inline constexpr std::size_t kMaxTextDigits = 18;
+inline constexpr std::size_t kMaxExponentCharacters = 4;
+inline constexpr std::size_t kMaxSeparatorBytes = 4;  // one UTF-8 character
 
-// Longest text FloatToStrF can write, separators of up to four bytes included.
-inline constexpr std::size_t kMaxFloatTextBytes = 96;
+// Sign, integer digits with a separator between groups of three, comma,
+// fraction digits.
+inline constexpr std::size_t kMaxFixedTextBytes =
+    1 + kMaxTextDigits + (kMaxTextDigits - 1) / 3 * kMaxSeparatorBytes + 1 + kMaxTextDigits;
+// Sign, one digit, comma, the other digits, "E", exponent sign, exponent.
+inline constexpr std::size_t kMaxScientificTextBytes =
+    1 + 1 + 1 + (kMaxTextDigits - 1) + 1 + 1 + kMaxExponentCharacters;
+// Plain general notation is shorter: at most three zeros after "0," before
+// the digits.
+inline constexpr std::size_t kMaxPlainTextBytes = 1 + 1 + 1 + 3 + kMaxTextDigits;
+
+// Longest text FloatToStrF can write.
+inline constexpr std::size_t kMaxFloatTextBytes =
+    std::max({kMaxFixedTextBytes, kMaxScientificTextBytes, kMaxPlainTextBytes});
 
 // Writes the text of value into out (at least kMaxFloatTextBytes bytes) and
 // returns its length in bytes. groupSeparator: the first UTF-8 character is
@@ -23,6 +45,10 @@ std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int pr
 
 std::string FloatToStrF(long double value, FloatFormat format, int precision, int digits,
                         std::string_view groupSeparator = {});
+
+// The same in a display format's terms.
+std::size_t FloatToStrF(char* out, long double value, const DisplayFormat& format);
+std::string FloatToStrF(long double value, const DisplayFormat& format);
 
 // ffGeneral, precision 15, digits 0.
 std::string FloatToStr(long double value);

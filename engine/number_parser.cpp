@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/c_locale.h"
 #include "engine/errors.h"
 
 namespace mernix {
@@ -12,11 +13,6 @@ namespace mernix {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 }  // namespace
 

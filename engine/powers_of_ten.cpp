@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/c_locale.h"
+
 namespace mernix {
 
 namespace {
@@ -25,11 +27,6 @@ struct PowerTable {
 // Zero-initialised at load time: no guard to check on every look-up, which
 // the digit generation makes once or twice per printed value.
 PowerTable powerTable;
-
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 // 10^k nearest in extended: exact products up to 10^27 (5^27 < 2^64), a
 // single correctly rounded division for 10^-1 .. 10^-27, and the C

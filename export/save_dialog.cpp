@@ -1,6 +1,9 @@
 #include "export/save_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace mernix {
 
@@ -23,7 +26,19 @@ QFileDialog& QtSaveDialog::dialog() {
         dialog_->setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
         dialog_->setDefaultSuffix(QString());
+        // A save dialog chooses a name; it is no file manager: nothing it
+        // shows can be deleted, renamed or moved from it.
+        dialog_->setOption(QFileDialog::ReadOnly, true);
+        // The box shows the description as written; the pattern filters.
+        dialog_->setOption(QFileDialog::HideNameFilterDetails, true);
         dialog_->setNameFilter(filter_);
+        // The name field's completion list is a window of its own; it goes
+        // when the dialog does, however the dialog closes.
+        QObject::connect(dialog_, &QDialog::finished, dialog_, [fileDialog = dialog_.data()] {
+            for (auto* field : fileDialog->findChildren<QLineEdit*>())
+                if (QCompleter* completer = field->completer(); completer && completer->popup())
+                    completer->popup()->hide();
+        });
     }
     return *dialog_;
 }

@@ -19,6 +19,8 @@ public:
 
 // One per window: opens with the name chosen last time (empty at first),
 // never asks before replacing a file and adds no suffix to what is typed.
+// Its file-type box shows the description as given and filters by the
+// pattern; it offers no way to delete, rename or move a file.
 class QtSaveDialog : public SaveDialogPort {
 public:
     // description and pattern as one filter entry, e.g. "Текст" and "*.txt".
@@ -29,10 +31,10 @@ public:
 
     std::optional<QString> chooseName() override;
 
-    // "description (pattern)", the way Qt shows a filter.
+    // "description (pattern)", the way Qt takes a filter entry.
     static QString qtFilter(const QString& description, const QString& pattern);
 
-    // The filter line the dialog shows.
+    // The filter entry handed to the dialog.
     const QString& filter() const { return filter_; }
     // The name chosen last time; empty before the first choice.
     const QString& lastName() const { return lastName_; }

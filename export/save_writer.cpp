@@ -47,15 +47,38 @@ void WriteSaveTable(const SaveTable& tabl, const std::string& nameFromDialog) {
     WriteSaveTable(tabl, nameFromDialog, hostFileSystem());
 }
 
+namespace {
+
+// The folder admits no new file, but the file itself may be written: as
+// editors do, truncate and write it where it is.
+void overwriteInPlace(const std::string& targetPath, const std::string& bytes, SaveFileSystem& fileSystem) {
+    int fd = -1;
+    if (const int error = fileSystem.openForOverwrite(targetPath, bytes.size(), fd)) throw SaveError(error);
+    if (const int error = fileSystem.writeAll(fd, bytes)) {
+        fileSystem.flushAndClose(fd);
+        throw SaveError(error);
+    }
+    if (const int error = fileSystem.flushAndClose(fd)) throw SaveError(error);
+}
+
+}  // namespace
+
 void WriteSaveTable(const SaveTable& tabl, const std::string& nameFromDialog, SaveFileSystem& fileSystem) {
     const std::string bytes = SaveTableBytes(tabl);
-    const std::string targetPath = nameFromDialog + ".txt";
 
-    if (const int error = fileSystem.checkReplaceable(targetPath)) throw SaveError(error);
+    std::string targetPath;
+    if (const int error = fileSystem.resolveLinks(nameFromDialog + ".txt", targetPath)) throw SaveError(error);
+
+    ExistingFile existing;
+    if (const int error = fileSystem.checkReplaceable(targetPath, existing)) throw SaveError(error);
 
     std::string temporaryPath;
     int fd = -1;
-    if (const int error = fileSystem.createTemporary(targetPath, temporaryPath, fd)) throw SaveError(error);
+    if (const int error = fileSystem.createTemporary(targetPath, temporaryPath, fd)) {
+        if (existing.exists && (error == EACCES || error == EPERM))
+            return overwriteInPlace(targetPath, bytes, fileSystem);
+        throw SaveError(error);
+    }
 
     // From here on a failure removes the temporary file: the target is only
     // ever replaced by a complete, closed file.
@@ -63,6 +86,12 @@ void WriteSaveTable(const SaveTable& tabl, const std::string& nameFromDialog, Sa
         fileSystem.remove(temporaryPath);
         throw SaveError(error);
     };
+    if (existing.exists) {
+        if (const int error = fileSystem.carryOver(fd, existing)) {
+            fileSystem.flushAndClose(fd);
+            fail(error);
+        }
+    }
     if (const int error = fileSystem.writeAll(fd, bytes)) {
         fileSystem.flushAndClose(fd);
         fail(error);

@@ -8,7 +8,9 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
+#include "engine/display_choice.h"
 #include "engine/errors.h"
+#include "engine/group_separator.h"
 #include "engine/number_parser.h"
 #include "tests/recording_fields.h"
 
@@ -19,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) return 0;
     const int category = 1 + data[0] % kCategoryCount;
     const Slot slot = slotFromIndex(data[1] % kSlotCount);
-    const DisplayChoice choice{data[2] % 4, (data[3] >> 4) % 15, data[3] % 16};
+    // Every choice the settings window's lists offer.
+    DisplayFormat format;
+    LoadDisplayFormat(format, DisplayChoice{data[2] % kNotationItemCount, (data[3] >> 4) % kPrecisionItemCount,
+                                            data[3] % kDigitsItemCount});
+    format.groupSeparator = kNoBreakSpace;
     const std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
 
     Conversion conversion;
@@ -27,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fields.texts[0] = "typed";  // stays unless the conversion clears
     const auto fillOrder = unitsInFillOrder(category);
     try {
-        conversion.enter(category, slot, text, fields, choice, "\xC2\xA0");
+        conversion.enter(category, slot, text, fields, format);
     } catch (const ConversionError&) {
         if (parseNumber(text)) std::abort();
         if (fields.texts.size() != 1) std::abort();  // nothing changed

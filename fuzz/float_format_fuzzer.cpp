@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int digits = static_cast<int>(static_cast<std::int8_t>(data[12]));
 
     const std::string text = mernix::FloatToStrF(v, format, precision, digits, "_");
-    if (text.size() > 60) std::abort();
+    if (text.size() > mernix::kMaxFloatTextBytes) std::abort();
     const auto kind = mernix::classifyExtended(v);
     const bool special = kind == mernix::ExtendedClass::Infinite || kind == mernix::ExtendedClass::NotANumber;
     if (text == "INF" || text == "-INF" || text == "NAN") {

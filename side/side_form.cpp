@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "access/accessible_texts.h"
+#include "access/enter_on_buttons.h"
 #include "engine/float_format.h"
 #include "engine/number_parser.h"
 #include "export/save_writer.h"
@@ -25,6 +27,7 @@ SideForm::SideForm(QWidget* parent, const QString& objectName, const QString& ca
     setObjectName(objectName);
     setWindowTitle(caption);
     setAccessibleName(caption);
+    exposeAsWindow(this);
     setFixedSize(clientSize);
     setFont(systemPixelFont(11));
     paintSilverBackground(this);
@@ -54,6 +57,8 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     setRoleColour(name, QPalette::Base, Colour::Silver);
     name->setCursorPosition(0);
 
+    exposeAsLabel(name, value);
+
     rows_.push_back({value, name});
     const int row = rowCount();
     new ValueKeyFilter(value, FullStopRule::Dropped, [this, row](QChar& key) { EditKeyPress(row, key); });
@@ -65,6 +70,7 @@ QPushButton* SideForm::addButton(const QString& objectName, const QString& capti
     button->setGeometry(place);
     button->setFont(font);
     button->setAccessibleName(caption);
+    pressWithEnter(button);
     return button;
 }
 

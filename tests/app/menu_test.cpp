@@ -27,7 +27,9 @@ TEST_F(MenuTest, ItemsAndCaptions) {
     EXPECT_EQ(form->findChild<QMenu*>("N1")->title(), QStringLiteral("&Файл"));
     EXPECT_EQ(form->findChild<QMenu*>("N4")->title(), QStringLiteral("&Справка"));
     const QList<QAction*> fileItems = form->findChild<QMenu*>("N1")->actions();
-    ASSERT_EQ(fileItems.size(), 3);
+    // The three items come first, in their order; a separator, "find a
+    // unit" and "copy the results" follow them.
+    ASSERT_EQ(fileItems.size(), 6);
     EXPECT_EQ(fileItems[0]->objectName(), QStringLiteral("N2"));
     EXPECT_EQ(fileItems[1]->objectName(), QStringLiteral("N7"));
     EXPECT_EQ(fileItems[2]->objectName(), QStringLiteral("N3"));

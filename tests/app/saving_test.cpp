@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "tests/export/dialog_probe.h"
 
 namespace mernix::testing {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(SavingTest, LengthFileCarriesRows14And15AndTheOpenPanel) {
     for (int i = 0; i < 43; ++i) EXPECT_EQ(open[i], closed[i]) << i;
     EXPECT_TRUE(open[43].startsWith(QStringLiteral("0,00013391 - ")));  // H1:1, Миля
     EXPECT_TRUE(open[43 + 9].startsWith(QStringLiteral("39,37 - ")));   // H1:10, Дюйм
-    EXPECT_TRUE(open[56].startsWith(QStringLiteral("0,00062578 - ")));  // H2:1
+    EXPECT_TRUE(open[56].startsWith(QStringLiteral("0,00067568 - ")));  // H2:1, Древнеримская миля: 1 ÷ 1480
 }
 
 TEST_F(SavingTest, ACategoryWithoutExtrasWritesThe39LinesRightAfterASwitch) {
@@ -219,6 +220,51 @@ TEST_F(SavingTest, AFailedSaveShowsItsErrorAndKeepsTheProgramOpen) {
     QTest::mouseClick(button(3), Qt::LeftButton);
     ASSERT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(messages.messages[2].text, QStringLiteral("Invalid filename."));
+}
+
+// Each window's own save dialog, opened by its "Сохранить": the file-type box
+// shows the description as given, Delete and the context menu destroy
+// nothing, and the completion list goes with the dialog.
+TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
+    MernixWindows program = createWindows();  // with the dialogs the program makes
+    const std::pair<QWidget*, QString> cases[] = {{program.form1.get(), QStringLiteral("Текстовые файлы (*txt)")},
+                                                  {program.form3.get(), QStringLiteral("Текст")},
+                                                  {program.form2.get(), QStringLiteral("Текст")},
+                                                  {program.form4.get(), QStringLiteral("Текст")}};
+    for (const auto& [window, description] : cases) {
+        const std::string where = window->objectName().toStdString();
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"victim.txt", "other.dat"}) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        window->show();
+        QPushButton* save = nullptr;
+        for (auto* candidate : window->findChildren<QPushButton*>())
+            if (candidate->text() == QStringLiteral("Сохранить")) save = candidate;
+        ASSERT_NE(save, nullptr) << where;
+
+        DialogFindings found;
+        QTimer::singleShot(0, [&] { found = probeOpenDialog(folder.path()); });
+        save->click();
+        ASSERT_TRUE(found.opened) << where;
+        EXPECT_EQ(found.fileTypes, QStringList{description}) << where;
+        EXPECT_TRUE(found.listedNames.contains("victim.txt")) << where;
+        EXPECT_FALSE(found.listedNames.contains("other.dat")) << where;
+        EXPECT_FALSE(found.deleteQuestionAsked) << where;
+        EXPECT_TRUE(found.menuShown) << where;
+        EXPECT_FALSE(found.enabledMenuItems.contains("qt_delete_action")) << where;
+        EXPECT_FALSE(found.enabledMenuItems.contains("qt_rename_action")) << where;
+        EXPECT_TRUE(found.completionShown) << where;
+        ASSERT_FALSE(found.completionPopup.isNull()) << where;
+        EXPECT_FALSE(found.completionPopup->isVisible()) << where;
+        // Nothing deleted, whatever the probe tried.
+        EXPECT_TRUE(QFile::exists(folder.filePath("victim.txt"))) << where;
+        EXPECT_TRUE(QFile::exists(folder.filePath("other.dat"))) << where;
+        window->hide();
+    }
+    EXPECT_TRUE(messages.messages.empty()) << errorsText().toStdString();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // application's error handler shows.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 
+#include "engine/Unit5.h"
+#include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
 #include "tests/text_compare.h"
 
@@ -67,6 +70,22 @@ TEST_F(ValueEntryTest, EnterInLengthFillsEveryUnitAndIsSwallowed) {
     typeAndEnter(C1(4), QStringLiteral("2.5"));
     EXPECT_EQ(value(C1(1))->text(), QStringLiteral("2500"));
     EXPECT_EQ(value(C1(4))->text(), QStringLiteral("2,5")) << "the entered slot is reprinted";
+}
+
+// "Числовой" groups with the system locale's character, but never with one
+// that reads as a decimal separator: Qt's C and English locales say ",".
+TEST_F(ValueEntryTest, NumberNotationNeverGroupsWithACommaOrAFullStop) {
+    windows.form5->RadioGroup1->setItemIndex(3);  // "Числовой"
+    typeAndEnter(C1(1), QStringLiteral("1234,5"));
+    const QString text = value(C1(1))->text();
+    ASSERT_EQ(text.size(), 9) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(u'1') && text.endsWith(QStringLiteral("234,500"))) << text.toStdString();
+    const QString separator = text.mid(1, 1);
+    const QString locales = QLocale::system().groupSeparator();
+    if (locales == QStringLiteral(",") || locales == QStringLiteral("."))
+        EXPECT_EQ(separator, QStringLiteral("\u00A0"));
+    else
+        EXPECT_EQ(separator, locales.left(1));
 }
 
 TEST_F(ValueEntryTest, EmptyFieldShowsTheConversionErrorAndChangesNothing) {

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
+#include "engine/errors.h"
 #include "tests/catalogue/catalogue_fixture.h"
 
 namespace mernix {
@@ -47,19 +48,23 @@ TEST_P(CatalogueShows, TheStatedText) {
 }
 
 // Length.
-INSTANTIATE_TEST_SUITE_P(
-    Length, CatalogueShows,
-    ::testing::Values(Shown{1, C1(1), "1", C1(4), "0,001", 16},
-                      Shown{1, C1(1), "1", C3(13), "39,37007874015748", 16},  // 1 ÷ 0.0254, "Дюйм"
-                      Shown{1, C1(1), "1", H1(10), "39,37007874015748", 16},  // the other "Дюйм"
-                      Shown{1, C1(1), "1", C3(15), "3,280839895013123", 16},  // 1 ÷ 0.3048, "Фут"
-                      Shown{1, C1(1), "1", H1(9), "3,280839895013123", 16}, Shown{1, C1(1), "1", C3(13), "39,37", 5},
-                      Shown{1, C1(12), "1", C1(15), "9,9999E-007", 5},  // a little under 1e-6
-                      Shown{1, C1(12), "1", C1(15), "9,999857666510695E-007", 16},
-                      Shown{1, C1(13), "1", C1(1), "3,0857E016", 5},
-                      Shown{1, C1(13), "1", C1(1), "3,08567758483163E016", 16}, Shown{1, C2(11), "1", C2(4), "1", 16},
-                      Shown{1, H2(2), "1", C1(4), "1,809344", 16},  // 1809.344 m, not 1609.344
-                      Shown{1, H2(4), "1", C1(4), "11,298", 16}, Shown{1, H1(2), "1", C1(1), "1066,781", 16}));
+INSTANTIATE_TEST_SUITE_P(Length, CatalogueShows,
+                         ::testing::Values(Shown{1, C1(1), "1", C1(4), "0,001", 16},
+                                           Shown{1, C1(1), "1", C3(13), "39,37007874015748", 16},  // 1 ÷ 0.0254, "Дюйм"
+                                           Shown{1, C1(1), "1", H1(10), "39,37007874015748", 16},  // the other "Дюйм"
+                                           Shown{1, C1(1), "1", C3(15), "3,280839895013123", 16},  // 1 ÷ 0.3048, "Фут"
+                                           Shown{1, C1(1), "1", H1(9), "3,280839895013123", 16},
+                                           Shown{1, C1(1), "1", C3(13), "39,37", 5},
+                                           Shown{1, C1(12), "1", C1(15), "9,9999E-007", 5},  // a little under 1e-6
+                                           Shown{1, C1(12), "1", C1(15), "9,999857666510695E-007", 16},
+                                           Shown{1, C1(13), "1", C1(1), "3,0857E016", 5},
+                                           Shown{1, C1(13), "1", C1(1), "3,08567758483163E016", 16},
+                                           Shown{1, C2(11), "1", C2(4), "1", 16},
+                                           Shown{1, H2(2), "1", C1(4), "1,809344", 16},  // 1809.344 m, not 1609.344
+                                           Shown{1, H2(4), "1", C1(4), "11,298", 16},
+                                           Shown{1, H2(1), "1", C1(1), "1480", 16},  // 5000 Roman feet of 0.296 m
+                                           Shown{1, H2(1), "1", C3(15), "4855,643044619…", 16},
+                                           Shown{1, H1(2), "1", C1(1), "1066,781", 16}));
 
 // Mass and time.
 INSTANTIATE_TEST_SUITE_P(
@@ -75,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // "Век" divides by 31536000 and then by 100; one division by 3153600000
                       // would print …275.
                       Shown{3, C1(1), "25455", C3(10), "8,071727549467276E-006", 16},
-                      Shown{3, C3(8), "1", C3(3), "92", 16}, Shown{3, C3(12), "1", C3(9), "1,00100547945205…", 16},
-                      Shown{3, C3(12), "1", C3(3), "365,367", 16},  // 365.367 days, not 354.367
+                      Shown{3, C3(8), "1", C3(3), "92", 16}, Shown{3, C3(12), "1", C3(9), "0,97086849315068…", 16},
+                      Shown{3, C3(12), "1", C3(3), "354,367", 16},  // twelve synodic months, not 365.367 days
                       Shown{3, C2(11), "1", C3(3), "346,620031", 16}));
 
 // Area and volume.
@@ -93,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{7, H1(4), "1", C1(1), "0,0283168", 16},
                       Shown{7, C1(2), "1", C1(1), "1000000000", 16},  // e^(3·ln 1000) prints as 1e9
                       Shown{7, C1(1), "1", C1(2), "1E-009", 16}, Shown{7, C3(1), "1", C1(1), "6352182208", 16},
-                      Shown{7, H1(12), "1", H1(13), "0,8", 5}));  // "Четверик" is the larger unit
+                      Shown{7, H1(12), "1", H1(13), "7,9999771330134…", 16},  // an eighth of a "Четверть"
+                      Shown{7, H1(13), "1", H1(14), "7,9999939021415…", 16},  // eight "Гарниц"
+                      Shown{7, C1(13), "8", C1(3), "1", 15},                  // the British pint, 1/8 gallon
+                      Shown{7, C1(13), "1", C1(1), "0,00056826125", 16}));
 
 // Section properties, force and moments.
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{10, C2(1), "180", C2(4), "10800", 16}, Shown{10, C2(1), "180", C2(5), "648000", 16},
         Shown{10, C2(1), "180", C2(6), "16", 16}, Shown{10, C2(1), "180", C2(7), "8", 16},
         Shown{10, C2(2), "1", C2(1), "57,295779578552…", 16}, Shown{19, C1(1), "50", C1(2), "50", 16},
-        Shown{19, C1(1), "50", C1(3), "50", 16}, Shown{19, C1(1), "50", C2(1), "50", 16},
+        Shown{19, C1(1), "50", C1(3), "50", 16}, Shown{19, C1(1), "50", C2(1), "0,02", 16},
+        Shown{19, C2(1), "0,02", C1(1), "50", 16}, Shown{19, C2(1), "-4", C1(3), "-0,25", 16},
         Shown{19, C1(1), "50", C2(2), "3000", 16}, Shown{19, C1(1), "50", C3(3), "314,1592654", 16},  // 2 × 3.141592654
         Shown{19, C3(3), "1", C1(1), "0,15915494307111…", 16}, Shown{11, C1(5), "1", C1(1), "0,27777777777777…", 16},
         Shown{11, C1(5), "1", C1(4), "1000", 16}, Shown{11, C1(5), "1", C2(3), "0,54042369217466…", 16},
@@ -180,15 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Electrical quantities.
 INSTANTIATE_TEST_SUITE_P(
     Electrical, CatalogueShows,
-    ::testing::Values(Shown{26, C2(2), "1", C1(1), "1,00015002250337…", 16},  // "(устар.)" divides on the way in
-                      Shown{26, C1(1), "100", C2(2), "99,985", 16},
-                      Shown{27, C2(2), "1", C1(1), "1,00015002250337…", 16},
-                      Shown{28, C1(1), "1", C2(1), "1,00035", 16}, Shown{27, C1(4), "1", C1(3), "26,811111…", 16},
-                      Shown{27, C3(2), "1", C2(1), "4,8028564233550…E-010", 16},
-                      Shown{29, C2(2), "1", C2(3), "0,89875522401474…", 16},
-                      Shown{29, C2(2), "1", C3(1), "0,89875522401474…", 16},
-                      Shown{29, C3(2), "1", C1(1), "1000000000", 16}, Shown{30, C3(1), "1", C2(2), "898,755", 16},
-                      Shown{30, C3(2), "1", C1(1), "1E-009", 16}));
+    ::testing::Values(
+        Shown{26, C2(2), "1", C1(1), "0,99985", 16},  // the old units multiply on the way in
+        Shown{26, C1(1), "100", C2(2), "100,015002250337…", 16}, Shown{27, C2(2), "1", C1(1), "0,99985", 16},
+        Shown{27, C1(1), "100", C2(2), "100,015002250337…", 16}, Shown{28, C2(1), "1", C1(1), "1,00035", 16},
+        Shown{28, C1(1), "1", C2(1), "0,99965012245714…", 16}, Shown{27, C1(4), "1", C1(3), "26,811111…", 16},
+        Shown{27, C3(2), "1", C2(1), "4,8028564233550…E-010", 16},
+        Shown{29, C2(2), "1", C2(3), "0,89875522401474…", 16}, Shown{29, C2(2), "1", C3(1), "0,89875522401474…", 16},
+        Shown{29, C3(2), "1", C1(1), "1000000000", 16}, Shown{30, C3(1), "1", C2(2), "898,755", 16},
+        Shown{30, C3(2), "1", C1(1), "1E-009", 16}));
 
 // BaseValue after an entry, where it is a number stated exactly.
 struct Base {
@@ -209,7 +218,7 @@ TEST_P(CatalogueBaseValue, IsTheNearestExtendedValue) {
     const Base& c = GetParam();
     Conversion conversion;
     RecordingFields fields;
-    conversion.enter(c.category, c.entered, c.value, fields, kDefaultDisplayChoice);
+    conversion.enter(c.category, c.entered, c.value, fields, kDefaultDisplayFormat);
     // The test process never changes its C locale, so strtold reads a point.
     EXPECT_EQ(conversion.BaseValue, std::strtold(c.base, nullptr));
 }
@@ -258,8 +267,8 @@ TEST(CatalogueBaseValue, OfTwoEntries) {
     for (const Pair& p : pairs) {
         Conversion first, second;
         RecordingFields fields;
-        first.enter(p.category, p.a, p.valueA, fields, kDefaultDisplayChoice);
-        second.enter(p.category, p.b, p.valueB, fields, kDefaultDisplayChoice);
+        first.enter(p.category, p.a, p.valueA, fields, kDefaultDisplayFormat);
+        second.enter(p.category, p.b, p.valueB, fields, kDefaultDisplayFormat);
         EXPECT_EQ(first.BaseValue == second.BaseValue, p.same)
             << "category " << p.category << " " << slotToString(p.a) << " and " << slotToString(p.b);
     }
@@ -281,7 +290,7 @@ TEST(CatalogueSharedFactors, ShowTheSameText) {
         {6, "C1:3, C1:14"},
         {7, "C1:1, C2:2"},
         {7, "C2:5-6"},
-        {7, "C1:13-14"},
+        {7, "C1:12-13"},
         {7, "C3:11, H1:4"},
         {8, "C1:2, C1:4"},
         {8, "C2:1, C2:4"},
@@ -304,7 +313,7 @@ TEST(CatalogueSharedFactors, ShowTheSameText) {
         {16, "C2:2, C2:9, C2:10"},
         {16, "C2:5, C2:11"},
         {16, "C2:1, C2:8, C2:12"},
-        {19, "C1:1-3, C2:1"},
+        {19, "C1:1-3"},
         {20, "C1:1, C2:2"},
         {20, "C1:2-3"},
         {23, "C1:1, C2:1"},
@@ -330,18 +339,52 @@ TEST(CatalogueSharedFactors, ShowTheSameText) {
         const std::vector<Slot> slots = testing::slotList(g.slots);
         for (Slot entered : {slots.front(), slots.back(), unitsInFillOrder(g.category).front()->slot})
             for (const char* value : values)
-                for (int format = 0; format < 4; ++format) {
+                for (FloatFormat format :
+                     {FloatFormat::ffGeneral, FloatFormat::ffExponent, FloatFormat::ffFixed, FloatFormat::ffNumber}) {
                     Conversion conversion;
                     RecordingFields fields;
-                    conversion.enter(g.category, entered, value, fields, DisplayChoice{format, 14, 3});
+                    conversion.enter(g.category, entered, value, fields, DisplayFormat{format, 16, 3, {}});
                     const std::string first = fields.at(slots.front());
                     EXPECT_FALSE(first.empty());
                     for (Slot s : slots) {
                         EXPECT_EQ(fields.at(s), first)
                             << "category " << g.category << " " << slotToString(s) << " after " << value << " in "
-                            << slotToString(entered) << ", format " << format;
+                            << slotToString(entered) << ", format " << static_cast<int>(format);
                     }
                 }
+    }
+}
+
+// "Период в сек." is 1 ÷ frequency: a zero frequency has no period. The
+// infinite result is an overflow like any other, raised where the fill
+// reaches it, after the units before it in fill order were printed.
+TEST(CataloguePeriod, OfAZeroFrequencyIsAnOverflow) {
+    struct Entry {
+        Slot slot;
+        const char* value;
+        std::vector<Slot> printedBefore;
+    };
+    const Entry entries[] = {
+        {C2(1), "0", {}},  // the base value itself is infinite
+        {C2(1), "-0", {}},
+        {C1(1), "0", {C1(1), C1(2), C1(3)}},
+        {C2(2), "0", {C1(1), C1(2), C1(3)}},  // "Оборот/мин": 0 ÷ 60 is still 0
+        {C3(3), "-0", {C1(1), C1(2), C1(3)}},
+    };
+    for (const Entry& e : entries) {
+        Conversion conversion;
+        conversion.BaseValue = 42;
+        RecordingFields fields;
+        try {
+            conversion.enter(19, e.slot, e.value, fields, kDefaultDisplayFormat);
+            ADD_FAILURE() << e.value << " in " << slotToString(e.slot) << " converted without an error";
+        } catch (const ArithmeticError& error) {
+            EXPECT_EQ(std::string_view(error.what()), kOverflowMessage);
+        }
+        EXPECT_EQ(fields.writeOrder, e.printedBefore) << e.value << " in " << slotToString(e.slot);
+        if (e.printedBefore.empty()) {
+            EXPECT_EQ(conversion.BaseValue, 42) << "an infinite base value is not kept";
+        }
     }
 }
 

@@ -18,8 +18,10 @@
 namespace mernix::testing {
 
 // General notation with `precision` significant digits and 3 exponent
-// digits: the settings window's default with item precision - 1 chosen.
-inline DisplayChoice generalWithPrecision(int precision) { return DisplayChoice{0, precision - 2, 3}; }
+// digits.
+inline DisplayFormat generalWithPrecision(int precision) {
+    return DisplayFormat{FloatFormat::ffGeneral, static_cast<std::int16_t>(precision), 3, {}};
+}
 
 // "C1:1-15, C2:1, H2:1-4" in the order written.
 inline std::vector<Slot> slotList(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "cli_process.h"
 #include "engine/conversion.h"
+#include "engine/display_choice.h"
 #include "engine/errors.h"
 #include "tests/recording_fields.h"
 #include "tests/text_compare.h"
@@ -23,12 +24,16 @@ using testing::linesOf;
 using testing::runCli;
 using testing::sameText;
 
+// The rows the window shows with the settings window's lists at choice.
 std::vector<std::string> windowRows(int category, Slot slot, const std::string& value, DisplayChoice choice,
                                     const std::string& groupSeparator = "") {
     Conversion conversion;
     mernix::testing::RecordingFields fields;
+    DisplayFormat format;
+    LoadDisplayFormat(format, choice);
+    format.groupSeparator = groupSeparator;
     try {
-        conversion.enter(category, slot, value, fields, choice, groupSeparator);
+        conversion.enter(category, slot, value, fields, format);
     } catch (const ArithmeticError&) {
     }
     std::vector<std::string> rows;
@@ -262,7 +267,8 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
         {"convert", "5"},
         {"convert", "--category", "1", "5"},
         {"convert", "5", "Морская", "миля"},
-        {"convert", "5", "Метр", "--format", "fixed"},
+        {"convert", "--", "5", "Метр", "--format", "fixed"},  // after "--" nothing is an option
+        {"convert", "5", "Метр", "-3"},
         {"convert", "--format", "scientific", "5", "Метр"},
         {"convert", "--precision", "1", "5", "Метр"},
         {"convert", "--precision", "17", "5", "Метр"},
@@ -339,6 +345,13 @@ TEST(CliConvert, GroupingCharacterDefaultsToTheLocales) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(sameText(textOf(r, "C1:1"), "1234,500"));
 
+    if (localeInstalled("en_US.UTF-8")) {
+        // The English "," would read as the decimal comma: 1,234,500.
+        r = runCli(args, testing::withEnv("LC_ALL", "en_US.UTF-8"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(sameText(textOf(r, "C1:1"), "1\u00A0234,500"));
+    }
+
     if (!localeInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
     r = runCli(args, testing::withEnv("LC_ALL", "ru_RU.UTF-8"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -351,6 +364,41 @@ TEST(CliConvert, GroupingCharacterDefaultsToTheLocales) {
     const std::vector<std::string> plain{"convert", "--format", "fixed", "1234,5", "Метр"};
     EXPECT_EQ(runCli(plain, testing::withEnv("LC_ALL", "ru_RU.UTF-8")).out,
               runCli(plain, testing::withEnv("LC_ALL", "C")).out);
+}
+
+// The mended catalogue rows, as the command line prints them.
+TEST(CliConvert, PrintsTheMendedCatalogueRows) {
+    struct Row {
+        const char* category;
+        const char* slot;
+        const char* value;
+        const char* shownSlot;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"3", "C3:12", "1", "C3:3", "354,37"},      // "Лунный год" in days
+        {"7", "H1:12", "1", "H1:13", "8"},          // "Четверть" in "Четверик"
+        {"7", "C1:13", "1", "C1:1", "0,00056826"},  // "Пинта сух. UK" in m³
+        {"26", "C2:2", "1", "C1:1", "0,99985"},     // "Ампер (устар.)" in A
+        {"19", "C1:1", "50", "C2:1", "0,02"},       // 50 Hz is a period of 0,02 s
+        {"1", "H2:1", "1", "C1:1", "1480"},         // "Древнеримская миля" in m
+    };
+    for (const Row& row : rows) {
+        const CliResult r = runCli({"convert", "--category", row.category, "--slot", row.slot, row.value});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(textOf(r, row.shownSlot), row.shown) << "category " << row.category << ", " << row.slot;
+    }
+}
+
+// A zero frequency has no period: the units before "Период в сек." are
+// printed, then the overflow ends the run.
+TEST(CliConvert, AZeroFrequencyStopsAtThePeriodWithAnOverflow) {
+    const CliResult r = runCli({"convert", "--category", "19", "--slot", "C1:1", "0"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(kOverflowMessage), std::string::npos) << r.err;
+    EXPECT_EQ(textOf(r, "C1:3"), "0");
+    EXPECT_EQ(textOf(r, "C2:1"), "");
+    EXPECT_EQ(textOf(r, "C2:2"), "");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class LengthConversion : public ::testing::Test {
 protected:
     Conversion conversion;
     testing::RecordingFields fields;
-    void enter(Slot s, const char* text) { conversion.enter(1, s, text, fields, kDefaultDisplayChoice); }
+    void enter(Slot s, const char* text) { conversion.enter(1, s, text, fields, kDefaultDisplayFormat); }
 };
 
 TEST_F(LengthConversion, OneMetreFillsEverySlotInFillOrder) {
@@ -76,14 +76,16 @@ TEST_F(LengthConversion, OverflowDuringTheFillKeepsTheSlotsBeforeIt) {
     EXPECT_EQ(fields.at(C2(1)), "");
 }
 
-TEST(Conversion, UsesTheChoiceOfTheMoment) {
+TEST(Conversion, PrintsInTheFormatOfEachEnter) {
     Conversion conversion;
     testing::RecordingFields fields;
-    conversion.enter(1, C1(1), "1234,5", fields, {2, 3, 3});
-    EXPECT_EQ(fields.at(C1(1)), "1234,500");
-    conversion.enter(1, C1(1), "1234,5", fields, kDefaultDisplayChoice);
+    conversion.enter(1, C1(1), "1234,5", fields, {FloatFormat::ffNumber, 5, 3, "'"});
+    EXPECT_EQ(fields.at(C1(1)), "1'234,500");
+    EXPECT_EQ(fields.at(C1(4)), "1,235");  // Километр
+    conversion.enter(1, C1(1), "1234,5", fields, kDefaultDisplayFormat);
     EXPECT_EQ(fields.at(C1(1)), "1234,5");
-    EXPECT_EQ(conversion.displayFormat, (DisplayFormat{0, 5, 3}));
+    conversion.enter(1, C1(1), "1234,5", fields, {FloatFormat::ffExponent, 3, 0, "'"});
+    EXPECT_EQ(fields.at(C1(1)), "1,23E+3");
 }
 
 }  // namespace

@@ -121,6 +121,21 @@ TEST(FloatToStrF, ZeroDenormalsAndNegativeZeroHaveNoSign) {
     EXPECT_EQ(FloatToStrF(LDBL_MAX, FloatFormat::ffExponent, 18, 0), "1,18973149535723176E+4932");
 }
 
+// The buffer size is derived from the parts of the longest texts; each of
+// those lengths is reached, and arguments beyond what the lists offer do not
+// lengthen a text.
+TEST(FloatToStrF, LongestTextsReachTheirDerivedLengths) {
+    const std::string_view fourBytes = "\xF0\x9D\x84\x9E";
+    const long double eighteenNines = -999999999999999999.0L;
+    EXPECT_EQ(FloatToStrF(eighteenNines, FloatFormat::ffNumber, 18, 18, fourBytes).size(), kMaxFixedTextBytes);
+    EXPECT_EQ(FloatToStrF(eighteenNines, FloatFormat::ffNumber, 99, 99, fourBytes).size(), kMaxFixedTextBytes);
+    EXPECT_EQ(FloatToStrF(-LDBL_MIN, FloatFormat::ffExponent, 18, 4).size(), kMaxScientificTextBytes);
+    EXPECT_EQ(FloatToStrF(-LDBL_MIN, FloatFormat::ffGeneral, 99, 4).size(), kMaxScientificTextBytes);
+    EXPECT_EQ(FloatToStrF(-1.23456789012345678e-4L, FloatFormat::ffGeneral, 18, 0).size(), kMaxPlainTextBytes);
+    for (std::size_t n : {kMaxFixedTextBytes, kMaxScientificTextBytes, kMaxPlainTextBytes})
+        EXPECT_LE(n, kMaxFloatTextBytes);
+}
+
 TEST(FloatToStr, Examples) {
     const std::pair<long double, const char*> cases[] = {
         {1234.56789L, "1234,56789"},

@@ -23,11 +23,12 @@ std::vector<std::string> sampleTexts() {
     std::vector<std::string> out;
     for (int category : {1, 9, 13, 15, 23}) {
         for (const char* input : {"1234,5", "-0,0004", "1e-20", "7,25E12"}) {
-            for (int format = 0; format < 4; ++format) {
+            for (FloatFormat format :
+                 {FloatFormat::ffGeneral, FloatFormat::ffExponent, FloatFormat::ffFixed, FloatFormat::ffNumber}) {
                 Conversion conversion;
                 testing::RecordingFields fields;
-                conversion.enter(category, unitsInFillOrder(category).front()->slot, input, fields, {format, 14, 4},
-                                 " ");
+                conversion.enter(category, unitsInFillOrder(category).front()->slot, input, fields,
+                                 {format, 16, 4, " "});
                 for (const auto& [slot, text] : fields.texts) out.push_back(text);
             }
         }

@@ -162,9 +162,7 @@ TEST_F(SettingsWindow, NothingSelectedUntilTheDefaultsAreApplied) {
     EXPECT_TRUE(itemWithText(form.RadioGroup1, QStringLiteral("Обычный"))->isChecked());
     EXPECT_TRUE(itemWithText(form.RadioGroup2, QStringLiteral("4"))->isChecked());
     EXPECT_TRUE(itemWithText(form.RadioGroup3, QStringLiteral("3"))->isChecked());
-    DisplayFormat format;
-    LoadDisplayFormat(format, form.displayChoice());
-    EXPECT_EQ(format, (DisplayFormat{0, 5, 3}));
+    EXPECT_EQ(form.LoadDisplayFormat(), kDefaultDisplayFormat);
 }
 
 // Item "n" of the second list gives precision n + 1, item "n" of the third
@@ -177,10 +175,10 @@ TEST_F(SettingsWindow, ClickedItemsMapToTheDisplayFormat) {
         DisplayFormat expected;
     };
     const Row rows[] = {
-        {"Обычный", "15", "0", {0, 16, 0}},
-        {"Экспоненциальный", "1", "15", {1, 2, 15}},
-        {"Фиксированный", "4", "3", {2, 5, 3}},
-        {"Числовой", "10", "12", {3, 11, 12}},
+        {"Обычный", "15", "0", {FloatFormat::ffGeneral, 16, 0, {}}},
+        {"Экспоненциальный", "1", "15", {FloatFormat::ffExponent, 2, 15, {}}},
+        {"Фиксированный", "4", "3", {FloatFormat::ffFixed, 5, 3, {}}},
+        {"Числовой", "10", "12", {FloatFormat::ffNumber, 11, 12, {}}},
     };
     form.show();
     form.ApplyDisplayDefaults();
@@ -189,11 +187,7 @@ TEST_F(SettingsWindow, ClickedItemsMapToTheDisplayFormat) {
         click(form.RadioGroup1, row.notation);
         click(form.RadioGroup2, row.precisionItem);
         click(form.RadioGroup3, row.digitsItem);
-        DisplayFormat format;
-        LoadDisplayFormat(format, form.displayChoice());
-        EXPECT_EQ(format.format, row.expected.format);
-        EXPECT_EQ(format.precision, row.expected.precision);
-        EXPECT_EQ(format.digits, row.expected.digits);
+        EXPECT_EQ(form.LoadDisplayFormat(), row.expected);
         for (SettingsRadioGroup* group : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3}) {
             int checked = 0;
             for (int i = 0; i < group->count(); ++i) checked += group->item(i)->isChecked();
@@ -357,7 +351,9 @@ TEST_F(SettingsWindow, ConversionPrintsInTheChosenNotation) {
         click(form.Button2);
         Conversion conversion;
         mernix::testing::RecordingFields fields;
-        conversion.enter(1, C1(1), "1234,5", fields, form.displayChoice(), "\u00A0");
+        DisplayFormat format = form.LoadDisplayFormat();
+        format.groupSeparator = "\u00A0";
+        conversion.enter(1, C1(1), "1234,5", fields, format);
         EXPECT_TRUE(testing::sameText(fields.at(C1(1)), row.expected));
     }
 }
@@ -366,19 +362,19 @@ TEST_F(SettingsWindow, ConversionsFollowTheChoiceEachButtonLeaves) {
     form.ApplyDisplayDefaults();
     Conversion conversion;
     mernix::testing::RecordingFields fields;
-    conversion.enter(1, C1(1), "1234,5", fields, form.displayChoice());
+    conversion.enter(1, C1(1), "1234,5", fields, form.LoadDisplayFormat());
     EXPECT_EQ(fields.at(C1(1)), "1234,5");
 
     form.show();
     click(form.RadioGroup1, "Экспоненциальный");
     click(form.Button3);  // "Закрыть": back to the defaults
-    conversion.enter(1, C1(1), "1234,5", fields, form.displayChoice());
+    conversion.enter(1, C1(1), "1234,5", fields, form.LoadDisplayFormat());
     EXPECT_EQ(fields.at(C1(1)), "1234,5");
 
     form.show();
     click(form.RadioGroup2, "15");
     click(form.Button2);
-    conversion.enter(1, C1(1), "0,333333333333333333333", fields, form.displayChoice());
+    conversion.enter(1, C1(1), "0,333333333333333333333", fields, form.LoadDisplayFormat());
     EXPECT_EQ(fields.at(C1(1)), "0,3333333333333333");
 }
 

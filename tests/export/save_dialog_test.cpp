@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "export/save_dialog.h"
+#include "tests/export/dialog_probe.h"
 
 using mernix::QtSaveDialog;
 
@@ -81,11 +82,12 @@ void typeName(QFileDialog& fileDialog, const QString& name) {
 
 }  // namespace
 
-TEST(QtSaveDialog, ShowsTheFilterTheQtWay) {
+TEST(QtSaveDialog, TakesTheFilterTheQtWay) {
     EXPECT_EQ(QtSaveDialog::qtFilter("Текстовые файлы (*txt)", "*.txt"), "Текстовые файлы (*txt) (*.txt)");
     QtSaveDialog dialog(nullptr, "Текст", "*.txt");
     EXPECT_EQ(dialog.filter(), "Текст (*.txt)");
     EXPECT_EQ(dialog.dialog().nameFilters(), QStringList{"Текст (*.txt)"});
+    EXPECT_TRUE(dialog.dialog().testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_TRUE(dialog.dialog().defaultSuffix().isEmpty());
     EXPECT_TRUE(dialog.dialog().testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog.dialog().acceptMode(), QFileDialog::AcceptSave);
@@ -118,4 +120,44 @@ TEST(QtSaveDialog, ReturnsTheNameAsTypedReplacesWithoutAskingAndOffersItAgain) {
     EXPECT_FALSE(chooseWith(dialog, cancel).has_value());
     EXPECT_EQ(cancel.offeredName, "report");
     EXPECT_EQ(dialog.lastName(), folder.filePath("report"));
+}
+
+// What a user can do inside the open dialog: the file-type box shows the
+// description as given while the pattern filters the list; Delete and the
+// context menu neither delete nor rename; the completion list goes with
+// the dialog.
+TEST(QtSaveDialog, ShowsTheDescriptionFiltersByThePatternAndCannotDestroy) {
+    const std::pair<QString, QString> filters[] = {{"Текстовые файлы (*txt)", "*.txt"}, {"Текст", "*.txt"}};
+    for (const auto& [description, pattern] : filters) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"victim.txt", "kept.txt", "other.dat", "ctxt"}) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QtSaveDialog dialog(nullptr, description, pattern);
+        mernix::testing::DialogFindings found;
+        QTimer::singleShot(0, [&] { found = mernix::testing::probeOpenDialog(folder.path()); });
+        const auto chosen = dialog.chooseName();
+        ASSERT_TRUE(found.opened) << description.toStdString();
+        EXPECT_EQ(found.fileTypes, QStringList{description});
+        EXPECT_TRUE(found.listedNames.contains("victim.txt")) << found.listedNames.join(", ").toStdString();
+        EXPECT_TRUE(found.listedNames.contains("kept.txt"));
+        EXPECT_FALSE(found.listedNames.contains("other.dat"));
+        EXPECT_FALSE(found.listedNames.contains("ctxt"));  // "*txt" is part of the description only
+        EXPECT_FALSE(found.deleteQuestionAsked);
+        EXPECT_TRUE(QFile::exists(folder.filePath("victim.txt")));
+        EXPECT_TRUE(found.menuShown);
+        EXPECT_FALSE(found.enabledMenuItems.contains("qt_delete_action"))
+            << found.enabledMenuItems.join(", ").toStdString();
+        EXPECT_FALSE(found.enabledMenuItems.contains("qt_rename_action"));
+        EXPECT_TRUE(found.completionShown);
+        ASSERT_FALSE(found.completionPopup.isNull());
+        EXPECT_FALSE(found.completionPopup->isVisible());
+        EXPECT_TRUE(found.closedByEnter);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, folder.filePath("victim.txt"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  (QStringList{"ctxt", "kept.txt", "other.dat", "victim.txt"}));
+    }
 }

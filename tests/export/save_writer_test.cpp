@@ -1,12 +1,21 @@
 // The writer: bytes of the file, its name, and what a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "export/host_file_system.h"
 #include "export/save_table.h"
@@ -246,7 +255,16 @@ TEST_F(WriteSaveTableOnDisk, RealFailuresGiveTheirTexts) {
 
 namespace {
 
-enum class Step { CheckReplaceable, CreateTemporary, WriteAll, FlushAndClose, Rename };
+enum class Step {
+    ResolveLinks,
+    CheckReplaceable,
+    CreateTemporary,
+    CarryOver,
+    WriteAll,
+    FlushAndClose,
+    Rename,
+    OpenForOverwrite
+};
 
 // The host's file system, with one step made to fail; a failing write first
 // writes half of its bytes, as a disk that fills up does.
@@ -254,11 +272,17 @@ class FailingFileSystem : public HostFileSystem {
 public:
     FailingFileSystem(Step step, int error) : step_(step), error_(error) {}
 
-    int checkReplaceable(const std::string& target) override {
-        return step_ == Step::CheckReplaceable ? error_ : HostFileSystem::checkReplaceable(target);
+    int resolveLinks(const std::string& path, std::string& finalPath) override {
+        return step_ == Step::ResolveLinks ? error_ : HostFileSystem::resolveLinks(path, finalPath);
+    }
+    int checkReplaceable(const std::string& target, ExistingFile& existing) override {
+        return step_ == Step::CheckReplaceable ? error_ : HostFileSystem::checkReplaceable(target, existing);
     }
     int createTemporary(const std::string& target, std::string& temporaryPath, int& fd) override {
         return step_ == Step::CreateTemporary ? error_ : HostFileSystem::createTemporary(target, temporaryPath, fd);
+    }
+    int carryOver(int fd, const ExistingFile& existing) override {
+        return step_ == Step::CarryOver ? error_ : HostFileSystem::carryOver(fd, existing);
     }
     int writeAll(int fd, std::string_view bytes) override {
         if (step_ != Step::WriteAll) return HostFileSystem::writeAll(fd, bytes);
@@ -271,6 +295,9 @@ public:
     }
     int rename(const std::string& from, const std::string& to) override {
         return step_ == Step::Rename ? error_ : HostFileSystem::rename(from, to);
+    }
+    int openForOverwrite(const std::string& path, std::size_t size, int& fd) override {
+        return step_ == Step::OpenForOverwrite ? error_ : HostFileSystem::openForOverwrite(path, size, fd);
     }
 
 private:
@@ -286,11 +313,13 @@ TEST_F(WriteSaveTableOnDisk, AFailureAtAnyStepShowsItsTextLeavesNoPartialFileAnd
         int error;
         const char* text;
     } cases[] = {
+        {Step::ResolveLinks, ELOOP, "I/O error 40"},
         {Step::CheckReplaceable, EACCES, "File access denied"},
         {Step::CreateTemporary, ENOENT, "Invalid filename"},
-        {Step::CreateTemporary, EACCES, "File access denied"},
         {Step::CreateTemporary, EROFS, "File access denied"},
         {Step::CreateTemporary, EMFILE, "Too many open files"},
+        {Step::CreateTemporary, ENOSPC, "Disk full"},
+        {Step::CarryOver, EPERM, "File access denied"},
         {Step::WriteAll, ENOSPC, "Disk full"},
         {Step::WriteAll, EIO, "I/O error 5"},
         {Step::FlushAndClose, EDQUOT, "Disk full"},
@@ -316,4 +345,274 @@ TEST_F(WriteSaveTableOnDisk, AFailedFirstSaveLeavesNoFileAtAll) {
     FailingFileSystem failing(Step::WriteAll, ENOSPC);
     EXPECT_THROW(WriteSaveTable(temperatureTable(), name("new"), failing), SaveError);
     EXPECT_TRUE(namesIn(folder).empty());
+}
+
+namespace {
+
+struct stat statOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+// Sets the process umask for one scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    ~Umask() { ::umask(saved_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+}  // namespace
+
+TEST_F(WriteSaveTableOnDisk, AReplacedFileKeepsItsPermissionsAndANewFileFollowsTheUmask) {
+    for (const mode_t mode : {0600, 0640, 0604, 0755, 0666, 02660}) {
+        writeFile(folder / "kept.txt", "earlier");
+        ASSERT_EQ(::chmod((folder / "kept.txt").c_str(), mode), 0);
+        WriteSaveTable(temperatureTable(), name("kept"));
+        EXPECT_EQ(statOf(folder / "kept.txt").st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_BYTES(kTemperatureFile, readFile(folder / "kept.txt"));
+    }
+    for (const mode_t mask : {022, 077, 002}) {
+        const Umask umask(mask);
+        fs::remove(folder / "new.txt");
+        WriteSaveTable(temperatureTable(), name("new"));
+        EXPECT_EQ(statOf(folder / "new.txt").st_mode & 07777, 0666 & ~mask) << std::oct << mask;
+    }
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"kept.txt", "new.txt"}));
+}
+
+TEST_F(WriteSaveTableOnDisk, AReplacedFileKeepsItsOwnerAndGroupWhereAllowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root; the unprivileged side runs in "
+                        "the real file system tests";
+    writeFile(folder / "theirs.txt", "earlier");
+    ASSERT_EQ(::chown((folder / "theirs.txt").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((folder / "theirs.txt").c_str(), 0640), 0);
+    WriteSaveTable(temperatureTable(), name("theirs"));
+    const struct stat info = statOf(folder / "theirs.txt");
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_BYTES(kTemperatureFile, readFile(folder / "theirs.txt"));
+}
+
+TEST_F(WriteSaveTableOnDisk, ALinkIsFollowedToTheFileItFinallyNamesAndStaysALink) {
+    fs::create_directory(folder / "real");
+    fs::create_directory(folder / "links");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link name in links/, what it points at
+        std::string saveAs;                                      // in links/, without ".txt"
+        std::string writtenFile;                                 // relative to the folder
+    };
+    const std::string real = (folder / "real").string();
+    const Case cases[] = {
+        {"absolute link", {{"a.txt", real + "/a-target"}}, "a", "real/a-target"},
+        {"relative link into another folder", {{"b.txt", "../real/b-target"}}, "b", "real/b-target"},
+        {"chain of three", {{"c.txt", "c2"}, {"c2", "../real/c3"}, {"../real/c3", "c-target"}}, "c", "real/c-target"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [link, target] : c.links) fs::create_symlink(target, folder / "links" / link);
+        writeFile(folder / c.writtenFile, "earlier");
+        ASSERT_EQ(::chmod((folder / c.writtenFile).c_str(), 0600), 0);
+        WriteSaveTable(temperatureTable(), (folder / "links" / c.saveAs).string());
+        EXPECT_BYTES(kTemperatureFile, readFile(folder / c.writtenFile)) << c.what;
+        EXPECT_EQ(statOf(folder / c.writtenFile).st_mode & 07777, 0600u) << c.what;
+        for (const auto& [link, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder / "links" / link)) << c.what << ": " << link;
+            EXPECT_EQ(fs::read_symlink(folder / "links" / link), target) << c.what;
+        }
+    }
+    // Only the targets and the links: no temporary file left in either folder.
+    EXPECT_EQ(namesIn(folder / "real"), (std::set<std::string>{"a-target", "b-target", "c3", "c-target"}));
+    EXPECT_EQ(namesIn(folder / "links"), (std::set<std::string>{"a.txt", "b.txt", "c.txt", "c2"}));
+}
+
+TEST_F(WriteSaveTableOnDisk, ADanglingLinkCreatesItsTargetWhereItsFolderExists) {
+    fs::create_directory(folder / "real");
+    fs::create_symlink("real/made", folder / "dangling.txt");
+    WriteSaveTable(temperatureTable(), name("dangling"));
+    EXPECT_TRUE(fs::is_symlink(folder / "dangling.txt"));
+    EXPECT_BYTES(kTemperatureFile, readFile(folder / "real" / "made"));
+
+    fs::create_symlink("missing-folder/made", folder / "nowhere.txt");
+    fs::create_symlink("loop2.txt", folder / "loop1.txt");
+    fs::create_symlink("loop1.txt", folder / "loop2.txt");
+    const std::pair<const char*, const char*> failures[] = {{"nowhere", "Invalid filename"}, {"loop1", "I/O error 40"}};
+    for (const auto& [saveAs, text] : failures) {
+        try {
+            WriteSaveTable(temperatureTable(), name(saveAs));
+            ADD_FAILURE() << "no error for " << saveAs;
+        } catch (const SaveError& e) {
+            EXPECT_STREQ(e.what(), text) << saveAs;
+        }
+    }
+    EXPECT_EQ(namesIn(folder),
+              (std::set<std::string>{"real", "dangling.txt", "nowhere.txt", "loop1.txt", "loop2.txt"}));
+    EXPECT_EQ(namesIn(folder / "real"), (std::set<std::string>{"made"}));
+}
+
+namespace {
+
+// The host's file system, except that the folder admits no new file.
+class ClosedFolder : public HostFileSystem {
+public:
+    int createTemporary(const std::string&, std::string&, int&) override { return EACCES; }
+};
+
+// Writes in small pieces with a pause between them, so that two savers at
+// once really overlap.
+template <class Base>
+class SlowWriter : public Base {
+public:
+    int writeAll(int fd, std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const auto piece = bytes.substr(0, 7);
+            if (const int error = HostFileSystem::writeAll(fd, piece)) return error;
+            bytes.remove_prefix(piece.size());
+            std::this_thread::yield();
+        }
+        return 0;
+    }
+};
+
+std::string readLocked(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot open";
+    std::string bytes;
+    if (::flock(fd, LOCK_SH) == 0) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+SaveTable tableOf(const std::string& line, int rows) {
+    SaveTable tabl(2, rows + 1);
+    for (int row = 1; row <= rows; ++row) tabl.setCell(1, row, line + " " + std::to_string(row));
+    return tabl;
+}
+
+}  // namespace
+
+TEST_F(WriteSaveTableOnDisk, AClosedFolderWithAWritableFileIsWrittenInPlace) {
+    writeFile(folder / "shared.txt", std::string(4000, 'o'));
+    ASSERT_EQ(::chmod((folder / "shared.txt").c_str(), 0666), 0);
+    const ino_t inode = statOf(folder / "shared.txt").st_ino;
+    ClosedFolder closed;
+    WriteSaveTable(temperatureTable(), name("shared"), closed);
+    EXPECT_BYTES(kTemperatureFile, readFile(folder / "shared.txt"));
+    EXPECT_EQ(statOf(folder / "shared.txt").st_ino, inode);
+    EXPECT_EQ(statOf(folder / "shared.txt").st_mode & 07777, 0666u);
+
+    // With no file to write into, the closed folder is the error.
+    try {
+        WriteSaveTable(temperatureTable(), name("absent"), closed);
+        ADD_FAILURE() << "no error";
+    } catch (const SaveError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"shared.txt"}));
+}
+
+TEST_F(WriteSaveTableOnDisk, InPlaceFailuresAreReportedAndSayWhatTheyLeave) {
+    // Refused before anything is touched: the earlier file stays whole.
+    // Failing while writing: the file holds the first part of the new text.
+    class ClosedAndFailing : public FailingFileSystem {
+    public:
+        using FailingFileSystem::FailingFileSystem;
+        int createTemporary(const std::string&, std::string&, int&) override { return EPERM; }
+    };
+    const std::string newBytes = SaveTableBytes(temperatureTable());
+    const struct {
+        Step step;
+        int error;
+        const char* text;
+        std::string left;
+    } cases[] = {
+        {Step::OpenForOverwrite, ENOSPC, "Disk full", "earlier save"},
+        {Step::OpenForOverwrite, EWOULDBLOCK, "I/O error 11", "earlier save"},
+        {Step::WriteAll, EIO, "I/O error 5", newBytes.substr(0, newBytes.size() / 2)},
+        {Step::FlushAndClose, ENOSPC, "Disk full", newBytes},
+    };
+    for (const auto& c : cases) {
+        writeFile(folder / "result.txt", "earlier save");
+        ClosedAndFailing failing(c.step, c.error);
+        try {
+            WriteSaveTable(temperatureTable(), name("result"), failing);
+            ADD_FAILURE() << "no error at step " << static_cast<int>(c.step);
+        } catch (const SaveError& e) {
+            EXPECT_STREQ(e.what(), c.text) << "step " << static_cast<int>(c.step);
+        }
+        EXPECT_BYTES(c.left, readFile(folder / "result.txt"));
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"result.txt"}));
+    }
+}
+
+TEST_F(WriteSaveTableOnDisk, InPlaceRefusesWhatIsNoPlainFile) {
+    // A named pipe: writing it in place would wait for a reader forever.
+    ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0666), 0);
+    ClosedFolder closed;
+    try {
+        WriteSaveTable(temperatureTable(), name("pipe"), closed);
+        ADD_FAILURE() << "no error";
+    } catch (const SaveError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.txt"));
+}
+
+// Several saves of one name at once, by the rename route and by the in-place
+// route: the file always ends as one complete save, never a mixture, and a
+// reader meanwhile sees only complete files (in place: one that takes the
+// writers' advisory lock).
+TEST_F(WriteSaveTableOnDisk, SavesAtOnceLeaveOneCompleteFile) {
+    std::vector<std::string> contents;
+    std::vector<SaveTable> tables;
+    for (int writer = 0; writer < 4; ++writer) {
+        tables.push_back(tableOf("writer " + std::to_string(writer), 40 + 25 * writer));
+        contents.push_back(SaveTableBytes(tables.back()));
+    }
+    const auto isOneOfThem = [&](const std::string& bytes) {
+        return std::find(contents.begin(), contents.end(), bytes) != contents.end();
+    };
+
+    for (const bool inPlace : {false, true}) {
+        writeFile(folder / "both.txt", contents[0]);
+        std::atomic<bool> done{false};
+        std::atomic<int> partialReads{0};
+        // In place, a reader that takes the same advisory lock as the
+        // writers waits for them; by rename it needs none.
+        std::thread reader([&] {
+            while (!done)
+                if (!isOneOfThem(inPlace ? readLocked(folder / "both.txt") : readFile(folder / "both.txt")))
+                    ++partialReads;
+        });
+        std::vector<std::thread> writers;
+        std::atomic<int> failures{0};
+        for (int writer = 0; writer < 4; ++writer)
+            writers.emplace_back([&, writer] {
+                SlowWriter<HostFileSystem> renaming;
+                SlowWriter<ClosedFolder> closed;
+                SaveFileSystem& route = inPlace ? static_cast<SaveFileSystem&>(closed) : renaming;
+                for (int round = 0; round < 4; ++round) try {
+                        WriteSaveTable(tables[writer], name("both"), route);
+                    } catch (const SaveError&) {
+                        ++failures;
+                    }
+            });
+        for (auto& writer : writers) writer.join();
+        done = true;
+        reader.join();
+        EXPECT_EQ(failures, 0) << (inPlace ? "in place" : "by rename");
+        EXPECT_EQ(partialReads, 0) << (inPlace ? "in place" : "by rename");
+        EXPECT_TRUE(isOneOfThem(readFile(folder / "both.txt"))) << (inPlace ? "in place" : "by rename");
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"both.txt"}));
+    }
 }

@@ -122,7 +122,7 @@ TEST_F(MonkeyTest, RandomEventsKeepTheWindowConsistent) {
             QTest::keyClick(value(s), Qt::Key_Return);
             bool failed = false;
             try {
-                shadow.enter(category, s, text, model, kDefaultDisplayChoice);
+                shadow.enter(category, s, text, model, kDefaultDisplayFormat);
             } catch (const MernixError& e) {
                 failed = true;
                 ASSERT_EQ(messages.messages.size(), messagesBefore + 1) << "no error box for '" << text << "'";

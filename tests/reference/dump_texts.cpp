@@ -50,7 +50,9 @@ void dumpCatalogue() {
                         Conversion conversion;
                         mernix::testing::RecordingFields fields;
                         try {
-                            conversion.enter(n, entered->slot, input, fields, {format, s.precision - 2, s.digits}, "_");
+                            conversion.enter(n, entered->slot, input, fields,
+                                             {static_cast<FloatFormat>(format), static_cast<std::int16_t>(s.precision),
+                                              static_cast<std::int16_t>(s.digits), "_"});
                         } catch (const std::exception&) {
                             continue;  // overflow: nothing more to print
                         }

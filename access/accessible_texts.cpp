@@ -1,0 +1,98 @@
+#include "access/accessible_texts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVariant>
+
+#include "access/focus_path.h"
+
+namespace mernix {
+
+namespace {
+
+// The widgets carry what they are as properties, so that one factory can
+// answer for them whenever Qt first asks.
+constexpr char kRoleProperty[] = "mernixAccessibleRole";
+constexpr char kLabelForProperty[] = "mernixLabelFor";
+
+enum class Exposed { Label = 1, Heading, Window };
+
+class StaticTextAccessible : public QAccessibleWidget {
+public:
+    explicit StaticTextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        return shownText();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.focusable = false;
+        if (!widget()->isVisible() || !isInView(widget()) || shownText().isEmpty()) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        return s;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            const auto labelled = widget()->property(kLabelForProperty).value<QPointer<QWidget>>();
+            if (labelled)
+                if (QAccessibleInterface* target = QAccessible::queryAccessibleInterface(labelled.data()))
+                    all.append({target, QAccessible::Labelled});
+        }
+        return all;
+    }
+
+private:
+    QString shownText() const {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget())) return edit->text();
+        if (const auto* label = qobject_cast<const QLabel*>(widget())) return label->text();
+        return QAccessibleWidget::text(QAccessible::Name);
+    }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    switch (static_cast<Exposed>(widget->property(kRoleProperty).toInt())) {
+        case Exposed::Label:
+        case Exposed::Heading: return new StaticTextAccessible(widget);
+        case Exposed::Window: return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+void expose(QWidget* widget, Exposed as) {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(kRoleProperty, static_cast<int>(as));
+    // Qt makes a widget's interface as soon as the widget reports a change
+    // (its text set in its constructor, say) and keeps it; drop any made
+    // before this, so that the next question meets the factory.
+    if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+}
+
+}  // namespace
+
+void exposeAsLabel(QLineEdit* nameField, QWidget* valueField) {
+    nameField->setProperty(kLabelForProperty, QVariant::fromValue(QPointer<QWidget>(valueField)));
+    expose(nameField, Exposed::Label);
+}
+
+void exposeAsHeading(QLabel* heading) { expose(heading, Exposed::Heading); }
+
+void exposeAsWindow(QWidget* window) { expose(window, Exposed::Window); }
+
+}  // namespace mernix

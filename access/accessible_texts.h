@@ -1,0 +1,25 @@
+// What a screen reader is told about the windows' fixed texts and windows.
+// Qt reports a read-only line edit as an unnamed text object, a widget cut
+// off by its parent's edge as visible, and a plain top-level widget as a
+// filler; these calls make the tree say what the screen shows.
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace mernix {
+
+// A read-only name field becomes the label of its value field: static text
+// named by its own text, with the label-for relation to valueField, and not
+// visible while it is empty, hidden or outside its parent's rectangle.
+void exposeAsLabel(QLineEdit* nameField, QWidget* valueField);
+
+// A heading that may lie outside its parent's rectangle: static text, not
+// visible while out of view.
+void exposeAsHeading(QLabel* heading);
+
+// A top-level widget reported as a window named by its caption.
+void exposeAsWindow(QWidget* window);
+
+}  // namespace mernix

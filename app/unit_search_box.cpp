@@ -1,0 +1,211 @@
+#include "app/unit_search_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/event_wiring.h"
+#include "ui/utf8_text.h"
+#include "ui/value_keys.h"
+
+namespace mernix {
+
+namespace {
+
+constexpr int kBoxWidth = 380;
+constexpr int kBoxHeight = 260;
+constexpr int kMargin = 4;
+
+// Where an entry keeps its unit: the category and the slot's index.
+constexpr int kCategoryRole = Qt::UserRole;
+constexpr int kSlotRole = Qt::UserRole + 1;
+
+const QString kPrompt = QStringLiteral("Введите часть названия единицы");
+const QString kNothingFound = QStringLiteral("Нет единиц с таким названием");
+
+bool startsNumber(const QString& word) {
+    if (word.isEmpty()) return false;
+    if (word[0].isDigit()) return true;
+    const bool signOrSeparator = word[0] == u'+' || word[0] == u'-' || word[0] == u',' || word[0] == u'.';
+    return signOrSeparator && word.size() > 1 && (word[1].isDigit() || word[1] == u',' || word[1] == u'.');
+}
+
+bool isListKey(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+SearchText splitSearchText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype blank = 0;
+    while (blank < trimmed.size() && !trimmed[blank].isSpace()) ++blank;
+    const QString first = trimmed.left(blank);
+    if (!startsNumber(first)) return {QString(), trimmed};
+    return {first, trimmed.mid(blank).trimmed()};
+}
+
+QString numberAsTyped(const QString& number) {
+    QString typed;
+    typed.reserve(number.size());
+    for (QChar c : number) {
+        const KeyVerdict verdict = filterValueKey(c, FullStopRule::BecomesComma);
+        typed += verdict.action == KeyAction::Replace ? verdict.replacement : c;
+    }
+    return typed;
+}
+
+QString foundUnitLabel(const UnitHit& hit) {
+    QString label = fromUtf8(hit.unit->name).trimmed() + QStringLiteral(" — ") +
+                    fromUtf8(categoryRecord(hit.category).radioCaption);
+    if (hit.unit->slot.column == Column::H1) label += QStringLiteral(", старорусская");
+    if (hit.unit->slot.column == Column::H2) label += QStringLiteral(", староевропейская");
+    return label;
+}
+
+UnitSearchBox::UnitSearchBox(QWidget* parent, QWidget* area)
+    : QFrame(parent),
+      area_(area),
+      query_(new QLineEdit(this)),
+      list_(new QListWidget(this)),
+      status_(new QLabel(this)) {
+    setObjectName(QStringLiteral("UnitSearchBox"));
+    setAccessibleName(QStringLiteral("Поиск единицы"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+
+    query_->setObjectName(QStringLiteral("UnitSearchText"));
+    query_->setAccessibleName(QStringLiteral("Название единицы"));
+    query_->setAccessibleDescription(QStringLiteral(
+        "Часть названия, можно с числом впереди: 5 фут. Стрелки выбирают единицу, Enter переходит к ней, "
+        "Escape закрывает поиск."));
+    query_->setPlaceholderText(kPrompt);
+    list_->setObjectName(QStringLiteral("UnitSearchResults"));
+    list_->setAccessibleName(QStringLiteral("Найденные единицы"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    // No accessible name of its own: a screen reader reads its text.
+    status_->setObjectName(QStringLiteral("UnitSearchStatus"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(2);
+    layout->addWidget(query_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(status_);
+    setTabOrder(query_, list_);
+
+    query_->installEventFilter(this);
+    list_->installEventFilter(this);
+    connectHandler(query_, &QLineEdit::textChanged, this, [this] { updateList(); });
+    connectHandler(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(item); });
+    connectHandler(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    hide();
+}
+
+void UnitSearchBox::open() {
+    if (isVisible()) {
+        // Asked again while open: back to the text, kept and selected.
+        query_->setFocus(Qt::ShortcutFocusReason);
+        query_->selectAll();
+        return;
+    }
+    focusBefore_ = QApplication::focusWidget();
+    query_->clear();
+    updateList();
+    placeOverArea();
+    show();
+    raise();
+    query_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void UnitSearchBox::dismiss() {
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    hide();
+    if (hadFocus && focusBefore_ && focusBefore_->isVisible()) focusBefore_->setFocus(Qt::OtherFocusReason);
+}
+
+void UnitSearchBox::placeOverArea() {
+    const QRect area = area_->geometry();
+    const int width = std::min(kBoxWidth, area.width() - 4 * kMargin);
+    const int height = std::min(kBoxHeight, area.height() - 2 * kMargin);
+    setGeometry(area.x() + (area.width() - width) / 2, area.y() + kMargin, width, height);
+}
+
+// Clicking or tabbing to anything outside the box closes it.
+void UnitSearchBox::followFocus(QWidget* now) {
+    if (isVisible() && now != nullptr && now != this && !isAncestorOf(now)) hide();
+}
+
+void UnitSearchBox::updateList() {
+    const SearchText search = splitSearchText(query_->text());
+    list_->clear();
+    if (search.name.isEmpty()) {
+        status_->setText(kPrompt);
+        return;
+    }
+    const std::vector<UnitHit> hits = findUnits(search.name.toStdString());
+    for (const UnitHit& hit : hits) {
+        auto* item = new QListWidgetItem(foundUnitLabel(hit), list_);
+        item->setData(kCategoryRole, hit.category);
+        item->setData(kSlotRole, slotIndex(hit.unit->slot));
+    }
+    if (hits.empty()) {
+        status_->setText(kNothingFound);
+        return;
+    }
+    list_->setCurrentRow(0);
+    status_->setText(QStringLiteral("Найдено единиц: %1").arg(hits.size()));
+}
+
+void UnitSearchBox::choose(QListWidgetItem* item) {
+    if (item == nullptr) return;
+    const int category = item->data(kCategoryRole).toInt();
+    const Slot slot = slotFromIndex(item->data(kSlotRole).toInt());
+    const UnitRow* unit = unitAt(category, slot);
+    if (unit == nullptr) return;
+    const QString number = splitSearchText(query_->text()).number;
+    hide();
+    emit unitChosen(UnitHit{category, unit}, number);
+}
+
+bool UnitSearchBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        dismiss();
+        return true;
+    }
+    if (isEnterKey(key->key())) {
+        choose(list_->currentItem());
+        return true;
+    }
+    // The arrows take the focus into the list, so that a screen reader
+    // reads the entry they move to; typing brings it back to the text.
+    if (watched == query_ && isListKey(key->key()) && list_->count() > 0) {
+        list_->setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(list_, event);
+        return true;
+    }
+    // Typing while the list has the focus goes on in the text field.
+    if (watched == list_ && !key->text().isEmpty() && key->text()[0].isPrint() &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        query_->setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(query_, event);
+        return true;
+    }
+    if (watched == list_ && key->key() == Qt::Key_Backspace) {
+        query_->setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(query_, event);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace mernix
