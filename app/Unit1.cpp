@@ -17,11 +17,14 @@
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
 #include "app/message_port.h"
-#include "app/text_fit.h"
 #include "engine/Unit5.h"
 #include "engine/errors.h"
 #include "engine/group_separator.h"
 #include "export/save_dialog.h"
+#include "ui/colours.h"
+#include "ui/event_wiring.h"
+#include "ui/text_fit.h"
+#include "ui/utf8_text.h"
 
 using namespace mernix;
 
@@ -37,10 +40,6 @@ constexpr int kSelectorRowY[] = {2, 18, 34, 50, 66};
 constexpr int kSelectorHeight = 17;
 
 constexpr QSize kDesignedClientSize{646, 456};
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-const QColor kNavy(0x00, 0x00, 0x80);
 
 }  // namespace
 
@@ -72,12 +71,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::attachWindows(QWidget* form3, QWidget* form4, QWidget* form2, TForm5* form5) {
-    form3_ = form3;
-    form4_ = form4;
-    form2_ = form2;
-    form5_ = form5;
-}
+void TForm1::attachWindows(const CompanionWindows& windows) { companions_ = windows; }
 
 void TForm1::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
 
@@ -92,7 +86,7 @@ void TForm1::buildSelector() {
         if (n == 1) button->setChecked(true);
         // All 30 share one parent, so exactly one is selected; a click on
         // the selected one changes nothing and runs no switch.
-        connect(button, &QRadioButton::toggled, this, [this, n](bool checked) {
+        connectHandler(button, &QRadioButton::toggled, this, [this, n](bool checked) {
             if (checked) RadioButtonClick(n);
         });
         RadioButton[n - 1] = button;
@@ -106,11 +100,7 @@ void TForm1::buildButtonsAndHeadings() {
         auto* button = new QPushButton(caption, body_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(place);
-        if (navy) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, kNavy);
-            button->setPalette(palette);
-        }
+        if (navy) setRoleColour(button, QPalette::ButtonText, Colour::Navy);
         fitTextWidth(button, caption, place.width() - kPushButtonTextMargin);
         pressWithEnter(button);
         return button;
@@ -124,20 +114,18 @@ void TForm1::buildButtonsAndHeadings() {
     Button6->setAccessibleName(QStringLiteral("Скрыть старые меры"));
     Button4 = makeButton("Button4", QString(), {416, 120, 113, 25}, true);
     Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, [this] { runEventHandler([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connectHandler(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connectHandler(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     auto makeLabel = [this](const char* name, const QString& text, QRect place) {
         auto* label = new QLabel(text, body_);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(place);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
+        setRoleColour(label, QPalette::WindowText, Colour::Black);
         fitTextWidth(label, text, place.width());
         exposeAsHeading(label);
         return label;
@@ -155,8 +143,7 @@ void TForm1::buildMenu() {
     auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { runEventHandler([this, handler] { (this->*handler)(); }); });
+        connectHandler(action, &QAction::triggered, this, handler);
         return action;
     };
     N1 = bar->addMenu(QStringLiteral("&Файл"));
@@ -172,7 +159,7 @@ void TForm1::buildMenu() {
     N9 = addItem(N4, "N9", QStringLiteral("&Версия"), &TForm1::N9Click);
     N10 = bar->addAction(QStringLiteral("&Настроить"));
     N10->setObjectName(QStringLiteral("N10"));
-    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+    connectHandler(N10, &QAction::triggered, this, &TForm1::N10Click);
 }
 
 // The length layout as the window is designed: the state the length switch
@@ -224,14 +211,14 @@ bool TForm1::focusNextPrevChild(bool next) {
 }
 
 void TForm1::FormActivate() {
-    if (form5_) form5_->ApplyDisplayDefaults();
+    if (companions_.settings) companions_.settings->ApplyDisplayDefaults();
 }
 
 // ---- Value entry ----
 
 void TForm1::EditEnter(Slot slot) {
     // Before the settings window exists the defaults stand in for it.
-    DisplayFormat format = form5_ ? form5_->LoadDisplayFormat() : kDefaultDisplayFormat;
+    DisplayFormat format = companions_.settings ? companions_.settings->LoadDisplayFormat() : kDefaultDisplayFormat;
     format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
     const std::string text = grid_.valueField(slot)->text().toStdString();
     conversion_.enter(CategoryNumber, slot, text, *this, format);
@@ -245,20 +232,18 @@ void TForm1::setValueText(Slot slot, std::string_view text) { grid_.valueField(s
 
 void TForm1::Button2Click() { close(); }
 
-void TForm1::Button4Click() {
-    QWidget* window = CategoryNumber == 11 ? form3_ : CategoryNumber == 17 ? form2_ : nullptr;
+// Shows the side window the current category's button names; not modal.
+void TForm1::showSideWindow(SideWindow which) {
+    QWidget* window = companions_[which];
     if (window == nullptr) return;
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void TForm1::Button5Click() {
-    if (form4_ == nullptr) return;
-    form4_->show();
-    form4_->raise();
-    form4_->activateWindow();
-}
+void TForm1::Button4Click() { showSideWindow(categoryRecord(CategoryNumber).button4Opens); }
+
+void TForm1::Button5Click() { showSideWindow(categoryRecord(CategoryNumber).button5Opens); }
 
 void TForm1::N5Click() {
     messagePort().showMessage(this, texts::kHelpCaption, texts::kHelpText, MessageIcon::Question);
@@ -279,5 +264,5 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N10Click() {
-    if (form5_) form5_->exec();
+    if (companions_.settings) companions_.settings->exec();
 }

@@ -30,15 +30,25 @@ class UnitSearchBox;
 struct UnitHit;
 }  // namespace mernix
 
+// The windows the main window opens, by their role.
+struct CompanionWindows {
+    // The side converters by SideWindow; None stays empty.
+    std::array<QWidget*, mernix::kSideWindowCount> side{};
+    TForm5* settings = nullptr;
+
+    QWidget*& operator[](mernix::SideWindow which) { return side[static_cast<std::size_t>(which)]; }
+    QWidget* operator[](mernix::SideWindow which) const { return side[static_cast<std::size_t>(which)]; }
+};
+
 class TForm1 : public QMainWindow, private mernix::ValueFields {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The windows created after this one: angular speed, data transfer
-    // rate, angular acceleration and the display settings.
-    void attachWindows(QWidget* form3, QWidget* form4, QWidget* form2, TForm5* form5);
+    // The windows created after this one: the side converters that the
+    // category's buttons open, and the display settings.
+    void attachWindows(const CompanionWindows& windows);
     // Replaces the save dialog (tests answer it themselves).
     void setSaveDialog(std::unique_ptr<mernix::SaveDialogPort> dialog);
 
@@ -134,6 +144,7 @@ private:
     void setClientSize(int width, int height);
     void recentreOnDesktop();
     void saveTo(const QString& nameFromDialog);
+    void showSideWindow(mernix::SideWindow which);
     mernix::SaveTable fileTable() const;
 
     mernix::FormBody* body_;
@@ -142,10 +153,7 @@ private:
     mernix::SaveTable tabl_{4, 14};
     std::vector<std::string> extraSaveLines_;
     std::unique_ptr<mernix::SaveDialogPort> SaveDialog1;
-    QWidget* form3_ = nullptr;
-    QWidget* form4_ = nullptr;
-    QWidget* form2_ = nullptr;
-    TForm5* form5_ = nullptr;
+    CompanionWindows companions_;
     bool activatedOnce_ = false;
     mernix::UnitSearchBox* searchBox_ = nullptr;
 };

@@ -6,15 +6,12 @@
 
 #include "app/Unit1.h"
 #include "app/application_title.h"
-#include "app/text_fit.h"
+#include "ui/text_fit.h"
+#include "ui/utf8_text.h"
 
 using namespace mernix;
 
 namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-constexpr Column kMainColumns[] = {Column::C1, Column::C2, Column::C3};
 
 // Rows 14 and 15 lie inside the client area from this height on.
 constexpr int kHeightReachingRow14 = 435;

@@ -6,7 +6,6 @@ namespace mernix {
 
 namespace {
 
-constexpr Column kMainColumns[] = {Column::C1, Column::C2, Column::C3};
 constexpr int kSavedRows = 13;
 
 QString oneCell(QString text) {

@@ -13,7 +13,7 @@
 #include "app/form_body.h"
 #include "app/message_port.h"
 #include "app/unit_search_box.h"
-#include "engine/errors.h"
+#include "ui/event_wiring.h"
 
 using namespace mernix;
 
@@ -26,8 +26,8 @@ const QString kNothingToCopy = QStringLiteral("Копировать нечего
 
 void TForm1::buildFindAndCopyItems() {
     searchBox_ = new UnitSearchBox(this, body_);
-    connect(searchBox_, &UnitSearchBox::unitChosen, this,
-            [this](UnitHit hit, const QString& number) { goToFoundUnit(hit, number); });
+    connectHandler(searchBox_, &UnitSearchBox::unitChosen, this,
+                   [this](UnitHit hit, const QString& number) { goToFoundUnit(hit, number); });
 
     // After the existing items, so that none of them, their order or their
     // access keys change.
@@ -44,8 +44,8 @@ void TForm1::buildFindAndCopyItems() {
         addAction(item);
         item->setShortcutContext(Qt::WindowShortcut);
     }
-    connect(FindUnitItem, &QAction::triggered, this, [this] { runEventHandler([this] { FindUnitClick(); }); });
-    connect(CopyResultsItem, &QAction::triggered, this, [this] { runEventHandler([this] { CopyResultsClick(); }); });
+    connectHandler(FindUnitItem, &QAction::triggered, this, &TForm1::FindUnitClick);
+    connectHandler(CopyResultsItem, &QAction::triggered, this, &TForm1::CopyResultsClick);
 }
 
 void TForm1::FindUnitClick() { searchBox_->open(); }

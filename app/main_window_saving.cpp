@@ -11,12 +11,6 @@
 
 using namespace mernix;
 
-namespace {
-
-constexpr Column kMainColumns[] = {Column::C1, Column::C2, Column::C3};
-
-}  // namespace
-
 void TForm1::FillSaveTable() {
     auto line = [this](Slot slot) {
         return grid_.valueField(slot)->text().toStdString() + " - " + grid_.nameField(slot)->text().toStdString();

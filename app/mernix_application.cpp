@@ -8,6 +8,7 @@
 #include "app/fixed_size_guard.h"
 #include "app/message_port.h"
 #include "engine/errors.h"
+#include "ui/utf8_text.h"
 
 namespace mernix {
 
@@ -18,8 +19,7 @@ MernixApplication::MernixApplication(int& argc, char** argv) : QApplication(argc
     if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qtTexts);
     installEventFilter(new FixedSizeGuard(this));
-    setErrorReporter(
-        [](std::string_view text) { showError(QString::fromUtf8(text.data(), static_cast<int>(text.size()))); });
+    setErrorReporter([](std::string_view text) { showError(fromUtf8(text)); });
 }
 
 MernixApplication::~MernixApplication() { setErrorReporter(nullptr); }

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "access/accessible_texts.h"
-#include "app/text_fit.h"
+#include "ui/colours.h"
+#include "ui/text_fit.h"
 
 namespace mernix {
 
@@ -36,12 +37,12 @@ bool SlotGrid::hasKeyHandler(Slot slot) { return !(slot.column == Column::H2 && 
 
 SlotGrid::SlotGrid(QWidget* parent) {
     QPalette valuePalette = parent->palette();
-    valuePalette.setColor(QPalette::Base, Qt::white);
-    valuePalette.setColor(QPalette::Text, Qt::black);
+    valuePalette.setColor(QPalette::Base, colourOf(Colour::White));
+    valuePalette.setColor(QPalette::Text, colourOf(Colour::Black));
     // A name field reads as a label: no border, the window's colour.
     QPalette namePalette = parent->palette();
     namePalette.setColor(QPalette::Base, namePalette.color(QPalette::Window));
-    namePalette.setColor(QPalette::Text, Qt::black);
+    namePalette.setColor(QPalette::Text, colourOf(Colour::Black));
 
     forEachSlot([&](Slot slot) {
         const int y = slotRowY(slot.row);

@@ -43,7 +43,12 @@ MernixWindows createWindows() {
         other->installEventFilter(new TransientForOwner(windows.form1.get(), other));
         other->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    windows.form1->attachWindows(windows.form3.get(), windows.form4.get(), windows.form2.get(), windows.form5.get());
+    CompanionWindows companions;
+    companions[SideWindow::AngularSpeed] = windows.form3.get();
+    companions[SideWindow::AngularAcceleration] = windows.form2.get();
+    companions[SideWindow::TransferRate] = windows.form4.get();
+    companions.settings = windows.form5.get();
+    windows.form1->attachWindows(companions);
     return windows;
 }
 

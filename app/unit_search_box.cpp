@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/key_filter.h"
+#include "ui/event_wiring.h"
+#include "ui/utf8_text.h"
+#include "ui/value_keys.h"
 
 namespace mernix {
 
@@ -24,8 +26,6 @@ constexpr int kSlotRole = Qt::UserRole + 1;
 
 const QString kPrompt = QStringLiteral("Введите часть названия единицы");
 const QString kNothingFound = QStringLiteral("Нет единиц с таким названием");
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool startsNumber(const QString& word) {
     if (word.isEmpty()) return false;
@@ -55,7 +55,7 @@ QString numberAsTyped(const QString& number) {
     QString typed;
     typed.reserve(number.size());
     for (QChar c : number) {
-        const KeyVerdict verdict = filterValueKey(c);
+        const KeyVerdict verdict = filterValueKey(c, FullStopRule::BecomesComma);
         typed += verdict.action == KeyAction::Replace ? verdict.replacement : c;
     }
     return typed;
@@ -103,9 +103,9 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, QWidget* area)
 
     query_->installEventFilter(this);
     list_->installEventFilter(this);
-    connect(query_, &QLineEdit::textChanged, this, &UnitSearchBox::updateList);
-    connect(list_, &QListWidget::itemClicked, this, &UnitSearchBox::choose);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    connectHandler(query_, &QLineEdit::textChanged, this, [this] { updateList(); });
+    connectHandler(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(item); });
+    connectHandler(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
     hide();
 }
 

@@ -1,6 +1,6 @@
 // An editable value field of the slot grid. Every typed character passes the
-// key filter first; the editing shortcuts and keys that produce no character
-// reach the field untouched.
+// shared value-key filter first (a full stop becomes a comma); the editing
+// shortcuts and keys that produce no character reach the field untouched.
 #pragma once
 
 #include <QLineEdit>
@@ -19,17 +19,14 @@ public:
     // Called for Enter; may throw, the application's error handler shows it.
     void setEnterHandler(std::function<void(ValueField&)> handler) { onEnter_ = std::move(handler); }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    // The key handler of the field (EditNKeyPress): key is the typed
+    // character, replaced or set to 0 to swallow it; Enter runs the enter
+    // handler.
+    void KeyPress(QChar& key);
 
 private:
     Slot slot_;
     std::function<void(ValueField&)> onEnter_;
 };
-
-// Cut, copy, paste, select all, undo and Delete: handled by the field
-// itself before the key filter sees the key.
-bool isEditingShortcut(const QKeyEvent* event);
 
 }  // namespace mernix

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "catalogue/formula.h"
+#include "catalogue/side_window.h"
 #include "catalogue/slot.h"
 
 namespace mernix {
@@ -49,6 +50,8 @@ struct CategoryRecord {
     std::string_view button4Caption;  // empty: Button4 hidden
     std::string_view button5Caption;  // empty: Button5 hidden
     bool showsLabel4 = false;         // memory size heading above C3
+    SideWindow button4Opens = SideWindow::None;
+    SideWindow button5Opens = SideWindow::None;
 };
 
 inline constexpr int kCategoryCount = 30;

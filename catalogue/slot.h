@@ -26,6 +26,7 @@ constexpr Slot H2(int r) { return {Column::H2, static_cast<std::uint8_t>(r)}; }
 inline constexpr int kMainRows = 15;
 inline constexpr int kHistoricRows = 14;
 
+inline constexpr Column kMainColumns[] = {Column::C1, Column::C2, Column::C3};
 constexpr bool isMainColumn(Column c) { return c == Column::C1 || c == Column::C2 || c == Column::C3; }
 constexpr int rowsOf(Column c) { return isMainColumn(c) ? kMainRows : kHistoricRows; }
 constexpr bool isValid(Slot s) { return s.row >= 1 && s.row <= rowsOf(s.column); }

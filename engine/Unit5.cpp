@@ -1,15 +1,13 @@
 #include "engine/Unit5.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <algorithm>
 
 #include "access/enter_on_buttons.h"
 #include "access/focus_path.h"
 #include "engine/settings_radio_group.h"
+#include "ui/colours.h"
+#include "ui/event_wiring.h"
 
 using mernix::SettingsRadioGroup;
 
@@ -55,10 +53,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     pixelFont.setStretch(QFont::SemiCondensed);
     setFont(pixelFont);
 
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(silver);
-    setAutoFillBackground(true);
+    mernix::paintSilverBackground(this);
 
     setFixedSize(kClientWidth + 2 * kMargin, kClientHeight + 2 * kMargin);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -81,9 +76,9 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     Button1 = makeButton("Button1", QStringLiteral("По умолчанию"), {240, 112, 89, 25}, client_);
     Button2 = makeButton("Button2", QStringLiteral("Сохранить"), {240, 152, 89, 25}, client_);
     Button3 = makeButton("Button3", QStringLiteral("Закрыть"), {240, 192, 89, 25}, client_);
-    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    mernix::connectHandler(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    mernix::connectHandler(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
+    mernix::connectHandler(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
 
     // Tab order: the three groups item by item, then the three buttons.
     QWidget* previous = nullptr;
@@ -134,13 +129,12 @@ bool TForm5::focusNextPrevChild(bool next) {
     return mernix::moveFocusAlong(path, next) || QDialog::focusNextPrevChild(next);
 }
 
-// Escape closes the window as QDialog does and, like "Сохранить", leaves the
-// choice alone.
+// The first showing centres the window on its owner (the main window, whose
+// menu opens it). Moving it also tells QDialog not to re-centre it at later
+// showings, so it keeps its place. Escape closes the window as QDialog does
+// and, like "Сохранить", leaves the choice alone.
 void TForm5::setVisible(bool visible) {
-    if (visible && !placed_) {
-        centreOnOwner();
-        placed_ = true;
-    }
+    placement_.beforeSetVisible(this, visible);
     if (visible) {
         // Each opening starts at the selected notation, and the focus shows
         // at once: the window may have been opened from the keyboard.
@@ -151,22 +145,4 @@ void TForm5::setVisible(bool visible) {
     QDialog::setVisible(visible);
     // Showing resets the window's keyboard-focus state.
     if (visible) mernix::showFocusIndicator(this);
-}
-
-// The first showing centres the window on its owner: its parent, else the
-// window active at that moment (the main window, whose menu opens it), else
-// the screen; kept inside the screen. Moving it also tells QDialog not to
-// re-centre it at later showings, so it keeps its place.
-void TForm5::centreOnOwner() {
-    QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (owner == this) owner = nullptr;
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
-    QPoint topLeft = centre - QPoint(width() / 2, height() / 2);
-    if (area.isValid()) {
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
-    }
-    move(topLeft);
 }

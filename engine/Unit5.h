@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "engine/display_choice.h"
+#include "ui/window_placement.h"
 
 class QPushButton;
 
@@ -52,9 +53,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void centreOnOwner();
-
-    bool placed_ = false;
+    mernix::FirstShowPlacement placement_;
     mernix::DisplayFormat displayFormat_;
     QWidget* client_;
 };

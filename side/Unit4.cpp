@@ -1,5 +1,4 @@
 #include "side/Unit4.h"
-#include "engine/errors.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -7,10 +6,16 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/colours.h"
+#include "ui/event_wiring.h"
+#include "ui/text_fit.h"
+
+using namespace mernix;
+
 TForm4::TForm4(QWidget* parent)
     : SideForm(parent, QStringLiteral("Form4"), QStringLiteral("Скорость передачи данных"), QSize(242, 317),
-               mernix::SaveTable(3, 9), mernix::ConvertTransferRate) {
-    const QFont font = pixelFont(11);
+               SaveTable(3, 9), transferRateConversions()) {
+    const QFont font = systemPixelFont(11);
     const QString units[8] = {QStringLiteral("бит/с"),  QStringLiteral("Кбит/с"), QStringLiteral("Мбит/с"),
                               QStringLiteral("Гбит/с"), QStringLiteral("Б/с"),    QStringLiteral("КБ/с"),
                               QStringLiteral("МБ/с"),   QStringLiteral("ГБ/с")};
@@ -30,14 +35,12 @@ TForm4::TForm4(QWidget* parent)
     label->setGeometry(48 + 153 / 2 - labelWidth / 2, 256, labelWidth, 13);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(labelFont);
-    QPalette navy = label->palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    label->setPalette(navy);
+    setRoleColour(label, QPalette::WindowText, Colour::Navy);
 
     QPushButton* save = addButton(QStringLiteral("Button1"), QStringLiteral("Сохранить"), QRect(8, 272, 75, 25), font);
     QPushButton* exit = addButton(QStringLiteral("Button2"), QStringLiteral("Выход"), QRect(160, 272, 75, 25), font);
-    connect(save, &QPushButton::clicked, this, [this] { mernix::runEventHandler([this] { Button1Click(); }); });
-    connect(exit, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connectHandler(save, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connectHandler(exit, &QPushButton::clicked, this, &TForm4::Button2Click);
 
     QWidget* previous = valueField(1);
     for (int row = 2; row <= 8; ++row) setTabOrder(previous, valueField(row)), previous = valueField(row);

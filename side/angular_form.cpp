@@ -1,16 +1,18 @@
 #include "side/angular_form.h"
-#include "engine/errors.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/event_wiring.h"
+#include "ui/text_fit.h"
+
 namespace mernix {
 
 AngularForm::AngularForm(QWidget* parent, const Look& look)
-    : SideForm(parent, look.objectName, look.caption, look.clientSize, SaveTable(2, 5), ConvertAngular) {
-    const QFont valueFont = fittingFont(pixelFont(16), kTypicalLongNumber, textRoom(121, true), false);
+    : SideForm(parent, look.objectName, look.caption, look.clientSize, SaveTable(2, 5), angularConversions()) {
+    const QFont valueFont = fittingFont(systemPixelFont(16), kTypicalLongNumber, textRoom(121, true), false);
     // One font for the four names, so that they stay alike.
-    QFont nameFont = pixelFont(16);
+    QFont nameFont = systemPixelFont(16);
     for (int i = 0; i < 4; ++i)
         nameFont = fittingFont(nameFont, look.unitNames[i], textRoom(look.nameWidths[i], false));
     const int rowTops[4] = {8, 40, 72, 104};
@@ -18,13 +20,13 @@ AngularForm::AngularForm(QWidget* parent, const Look& look)
         addRow(QStringLiteral("Edit%1").arg(i + 1), QRect(8, rowTops[i], 121, 28), QStringLiteral("Edit%1").arg(i + 5),
                QRect(144, rowTops[i], look.nameWidths[i], 21), look.unitNames[i], valueFont, nameFont);
     }
-    const QFont buttonFont = pixelFont(13);
+    const QFont buttonFont = systemPixelFont(13);
     QPushButton* save =
         addButton(QStringLiteral("Button2"), QStringLiteral("Сохранить"), QRect(8, 144, 121, 25), buttonFont);
     QPushButton* exit =
         addButton(QStringLiteral("Button1"), QStringLiteral("Выход"), QRect(168, 144, 105, 25), buttonFont);
-    connect(exit, &QPushButton::clicked, this, &AngularForm::Button1Click);
-    connect(save, &QPushButton::clicked, this, [this] { runEventHandler([this] { Button2Click(); }); });
+    connectHandler(exit, &QPushButton::clicked, this, &AngularForm::Button1Click);
+    connectHandler(save, &QPushButton::clicked, this, &AngularForm::Button2Click);
 
     // The designed order: Edit1, Edit3, Edit4, the name fields, Edit2, the buttons.
     QWidget* order[] = {valueField(1), valueField(3), valueField(4), nameField(1), nameField(2),

@@ -11,9 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/side_conversion.h"
 #include "export/save_dialog.h"
 #include "export/save_table.h"
-#include "side/side_formulas.h"
+#include "ui/window_placement.h"
 
 class QFont;
 class QLineEdit;
@@ -52,21 +53,15 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    using Converter = void (*)(int enteredRow, long double x, const PrintRow& print);
-
+    // conversions: the window's table of formulas, one row per unit row.
     SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize, SaveTable table,
-             Converter converter);
+             const SideConversionTable& conversions);
 
     // Adds the next row: its value field and name field at their places.
     void addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
                 const QString& unitName, const QFont& valueFont, const QFont& nameFont);
     QPushButton* addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font);
 
-    // The system sans-serif font at a pixel size.
-    static QFont pixelFont(int pixelSize);
-    // font, narrowed (and, if mayShrink, made smaller) as far as text needs
-    // to fit width; never wider than it was.
-    static QFont fittingFont(QFont font, const QString& text, int width, bool mayShrink = true);
     // Room for text in a line edit of a width: its margins taken off.
     static constexpr int textRoom(int fieldWidth, bool framed) { return fieldWidth - (framed ? 8 : 5); }
     // A long printed number, to narrow the value fields' font by.
@@ -80,12 +75,10 @@ private:
         QLineEdit* name;
     };
 
-    void centreOnOwner();
-
     std::vector<Row> rows_;
-    Converter converter_;
+    const SideConversionTable& conversions_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;
-    bool placed_ = false;
+    FirstShowPlacement placement_;
 };
 
 }  // namespace mernix

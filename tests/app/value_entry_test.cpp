@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-#include "app/key_filter.h"
 #include "engine/Unit5.h"
 #include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
@@ -14,29 +13,6 @@ namespace mernix::testing {
 namespace {
 
 using ValueEntryTest = MainWindowTest;
-
-TEST(KeyFilterTest, TableOfCharacters) {
-    struct Case {
-        char16_t typed;
-        KeyAction action;
-        char16_t replacement;
-    };
-    const Case cases[] = {
-        {u'0', KeyAction::Pass, 0},       {u'9', KeyAction::Pass, 0},       {u',', KeyAction::Pass, 0},
-        {u'-', KeyAction::Pass, 0},       {u'E', KeyAction::Pass, 0},       {u'e', KeyAction::Pass, 0},
-        {u'\b', KeyAction::Pass, 0},      {u'.', KeyAction::Replace, u','}, {u'\r', KeyAction::Enter, 0},
-        {u' ', KeyAction::Swallow, 0},    {u'+', KeyAction::Swallow, 0},    {u'a', KeyAction::Swallow, 0},
-        {u'Е', KeyAction::Swallow, 0},  // Cyrillic look-alike of E
-        {u'\x1b', KeyAction::Swallow, 0}, {u'\x02', KeyAction::Swallow, 0}, {u'\t', KeyAction::Swallow, 0},
-    };
-    for (const Case& c : cases) {
-        const KeyVerdict v = filterValueKey(QChar(c.typed));
-        EXPECT_EQ(v.action, c.action) << "U+" << std::hex << static_cast<int>(c.typed);
-        if (c.action == KeyAction::Replace) {
-            EXPECT_EQ(v.replacement, QChar(c.replacement));
-        }
-    }
-}
 
 TEST_F(ValueEntryTest, TypedKeysReachTheFieldThroughTheFilter) {
     struct Case {

@@ -120,6 +120,22 @@ TEST(CatalogueLayout, HistoricPanelExactlyWhereHistoricUnitsAre) {
     }
 }
 
+// A side-window button is shown exactly where the record names a window for
+// it, and each side window is opened from one category only.
+TEST(CatalogueLayout, SideWindowButtonsOpenTheWindowTheirRecordNames) {
+    std::vector<std::pair<int, SideWindow>> opened;
+    for (int n = 1; n <= kCategoryCount; ++n) {
+        const CategoryRecord& record = categoryRecord(n);
+        EXPECT_EQ(record.button4Caption.empty(), record.button4Opens == SideWindow::None) << "category " << n;
+        EXPECT_EQ(record.button5Caption.empty(), record.button5Opens == SideWindow::None) << "category " << n;
+        for (SideWindow w : {record.button4Opens, record.button5Opens})
+            if (w != SideWindow::None) opened.emplace_back(n, w);
+    }
+    const std::vector<std::pair<int, SideWindow>> expected = {
+        {11, SideWindow::AngularSpeed}, {11, SideWindow::TransferRate}, {17, SideWindow::AngularAcceleration}};
+    EXPECT_EQ(opened, expected);
+}
+
 // Length prints its three last C2 units after column C3; area prints row
 // 14 of the main columns after their rows 1 to 13. Every other category
 // prints in slot order: C1 from row 1 down, then C2, C3, H1, H2.

@@ -1,4 +1,5 @@
-// The printed texts of the side converters, row by row and in printing order.
+// The printed texts of the side converters, row by row and in printing order:
+// their Qt-free conversion tables run as the windows run them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,7 @@
 #include "engine/errors.h"
 #include "engine/float_format.h"
 #include "engine/number_parser.h"
-#include "side/side_formulas.h"
+#include "engine/side_conversion.h"
 #include "tests/text_compare.h"
 
 using namespace mernix;

@@ -1,0 +1,274 @@
+// The window helpers as the windows use them: the value-key filter in front
+// of a plain line edit, first-show placement at the screen's edges, fitting
+// a font to a width, and handlers wired through the error handler.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "ui/colours.h"
+#include "ui/event_wiring.h"
+#include "ui/text_fit.h"
+#include "ui/value_keys.h"
+#include "ui/window_placement.h"
+
+namespace mernix {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "ui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::vector<std::string>* reported = nullptr;
+
+// Records the errors that reach the error handler while it lives.
+class RecordedErrors {
+public:
+    RecordedErrors() {
+        reported = &texts;
+        setErrorReporter([](std::string_view text) { reported->emplace_back(text); });
+    }
+    ~RecordedErrors() {
+        setErrorReporter(nullptr);
+        reported = nullptr;
+    }
+    std::vector<std::string> texts;
+};
+
+TEST(ValueKeys, TableOfCharactersUnderBothFullStopRules) {
+    struct Case {
+        char16_t typed;
+        KeyAction mainWindow;  // full stop becomes a comma
+        KeyAction sideWindow;  // full stop dropped
+    };
+    const Case cases[] = {
+        {u'0', KeyAction::Pass, KeyAction::Pass},          {u'9', KeyAction::Pass, KeyAction::Pass},
+        {u',', KeyAction::Pass, KeyAction::Pass},          {u'-', KeyAction::Pass, KeyAction::Pass},
+        {u'E', KeyAction::Pass, KeyAction::Pass},          {u'e', KeyAction::Pass, KeyAction::Pass},
+        {u'\b', KeyAction::Pass, KeyAction::Pass},         {u'.', KeyAction::Replace, KeyAction::Swallow},
+        {u'\r', KeyAction::Enter, KeyAction::Enter},       {u' ', KeyAction::Swallow, KeyAction::Swallow},
+        {u'+', KeyAction::Swallow, KeyAction::Swallow},    {u'a', KeyAction::Swallow, KeyAction::Swallow},
+        {u'Е', KeyAction::Swallow, KeyAction::Swallow},  // Cyrillic look-alike of E
+        {u'\x1b', KeyAction::Swallow, KeyAction::Swallow}, {u'\x02', KeyAction::Swallow, KeyAction::Swallow},
+        {u'\x19', KeyAction::Swallow, KeyAction::Swallow},  // Ctrl+Y
+        {u'\t', KeyAction::Swallow, KeyAction::Swallow},
+    };
+    for (const Case& c : cases) {
+        const KeyVerdict mainVerdict = filterValueKey(QChar(c.typed), FullStopRule::BecomesComma);
+        const KeyVerdict sideVerdict = filterValueKey(QChar(c.typed), FullStopRule::Dropped);
+        EXPECT_EQ(mainVerdict.action, c.mainWindow) << "U+" << std::hex << int(c.typed);
+        EXPECT_EQ(sideVerdict.action, c.sideWindow) << "U+" << std::hex << int(c.typed);
+        if (c.mainWindow == KeyAction::Replace) {
+            EXPECT_EQ(mainVerdict.replacement, QChar(u','));
+        }
+    }
+}
+
+// A line edit behind the filter, with a key handler that converts by
+// counting Enters.
+struct FilteredField {
+    explicit FilteredField(FullStopRule rule) {
+        new ValueKeyFilter(&field, rule, [this, rule](QChar& key) {
+            if (applyValueKey(key, rule)) ++enters;
+        });
+        field.show();
+        QApplication::setActiveWindow(&field);
+        field.setFocus();
+    }
+    QLineEdit field;
+    int enters = 0;
+};
+
+TEST(ValueKeyFilter, TypedTextUnderEachRule) {
+    struct Case {
+        FullStopRule rule;
+        const char* typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {FullStopRule::BecomesComma, "1.5e-3", QStringLiteral("1,5e-3")},
+        {FullStopRule::Dropped, "1.5e-3", QStringLiteral("15e-3")},
+        {FullStopRule::BecomesComma, "12 +x3", QStringLiteral("123")},
+        {FullStopRule::Dropped, "-7,25E2", QStringLiteral("-7,25E2")},
+    };
+    for (const Case& c : cases) {
+        FilteredField f(c.rule);
+        QTest::keyClicks(&f.field, c.typed);
+        EXPECT_EQ(f.field.text(), c.shown) << c.typed;
+        QTest::keyClick(&f.field, Qt::Key_Return);
+        QTest::keyClick(&f.field, Qt::Key_Enter);
+        EXPECT_EQ(f.enters, 2);
+        EXPECT_EQ(f.field.text(), c.shown) << "Enter reached the field";
+    }
+}
+
+TEST(ValueKeyFilter, EditingShortcutsAndFocusKeysPassOtherControlKeysAreSwallowed) {
+    FilteredField f(FullStopRule::Dropped);
+    QTest::keyClicks(&f.field, "123");
+    // Undo is one of the shortcuts; redo is not, in any window.
+    QTest::keyClick(&f.field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.field.text(), "");
+    QTest::keyClick(&f.field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&f.field, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.field.text(), "");
+
+    QTest::keyClicks(&f.field, "456");
+    QTest::keyClick(&f.field, Qt::Key_Home);
+    // Ctrl+K types a control character: swallowed, so nothing is deleted.
+    QTest::keyClick(&f.field, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(f.field.text(), "456");
+    QTest::keyClick(&f.field, Qt::Key_Delete);
+    EXPECT_EQ(f.field.text(), "56");
+    QTest::keyClick(&f.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&f.field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "56");
+    EXPECT_EQ(f.enters, 0);
+}
+
+TEST(ValueKeyFilter, InputMethodAndMultiCharacterTextIsFilteredCharacterByCharacter) {
+    for (FullStopRule rule : {FullStopRule::BecomesComma, FullStopRule::Dropped}) {
+        FilteredField f(rule);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("1.5 кг\r"));
+        QCoreApplication::sendEvent(&f.field, &composed);
+        const QString expected = rule == FullStopRule::BecomesComma ? QStringLiteral("1,5") : QStringLiteral("15");
+        EXPECT_EQ(f.field.text(), expected);
+
+        QKeyEvent several(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("2a."));
+        QCoreApplication::sendEvent(&f.field, &several);
+        EXPECT_EQ(f.field.text(), expected + (rule == FullStopRule::BecomesComma ? "2," : "2"));
+        EXPECT_EQ(f.enters, 0) << "Enter inside composed text converts nothing";
+    }
+}
+
+TEST(ValueKeyFilter, AnErrorInTheKeyHandlerGoesToTheErrorHandlerAndTheKeyIsSwallowed) {
+    RecordedErrors errors;
+    QLineEdit field;
+    new ValueKeyFilter(&field, FullStopRule::Dropped, [](QChar& key) {
+        if (applyValueKey(key, FullStopRule::Dropped)) throw ArithmeticError("Floating point overflow");
+    });
+    QTest::keyClicks(&field, "9");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(errors.texts, (std::vector<std::string>{"Floating point overflow"}));
+    EXPECT_EQ(field.text(), "9");
+}
+
+// A window of a given size, placed on first show around an owner at a
+// place on the screen.
+QPoint firstPlace(QRect ownerFrame, QSize size) {
+    QWidget owner;
+    owner.setGeometry(ownerFrame);
+    QWidget window(&owner, Qt::Window);
+    window.setFixedSize(size);
+    FirstShowPlacement placement;
+    placement.beforeSetVisible(&window, true);
+    return window.pos();
+}
+
+TEST(WindowPlacement, CentredOnTheOwnerAndKeptInsideTheScreenFlushWithItsEdges) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(242, 317);
+    // Centred: the centres coincide (to a pixel of rounding).
+    const QPoint centred = firstPlace(QRect(200, 150, 400, 300), size);
+    EXPECT_EQ(centred, QRect(200, 150, 400, 300).center() - QPoint(size.width() / 2, size.height() / 2));
+    // An owner past the bottom-right corner: the window ends on the last
+    // pixel of the screen, not one short of it.
+    const QPoint farCorner = firstPlace(QRect(area.right() - 50, area.bottom() - 50, 400, 300), size);
+    EXPECT_EQ(farCorner, QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height()));
+    // An owner past the top-left corner: the window starts at the screen's.
+    const QPoint nearCorner = firstPlace(QRect(area.left() - 350, area.top() - 250, 400, 300), size);
+    EXPECT_EQ(nearCorner, area.topLeft());
+}
+
+TEST(WindowPlacement, OnlyTheFirstShowingPlacesTheWindow) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    QWidget window(&owner, Qt::Window);
+    window.setFixedSize(100, 100);
+    FirstShowPlacement placement;
+    placement.beforeSetVisible(&window, false);
+    EXPECT_EQ(window.pos(), QPoint(0, 0)) << "hiding places nothing";
+    placement.beforeSetVisible(&window, true);
+    const QPoint first = window.pos();
+    EXPECT_NE(first, QPoint(0, 0));
+    window.move(7, 9);
+    placement.beforeSetVisible(&window, true);
+    EXPECT_EQ(window.pos(), QPoint(7, 9));
+}
+
+TEST(TextFit, AFittedFontTakesTheWidthAndNeverWidens) {
+    const QString text = QStringLiteral("Градусов в секунду^2");
+    const QFont wide = systemPixelFont(16);
+    const int natural = QFontMetrics(wide).horizontalAdvance(text);
+    // Room enough: the font keeps its size and width.
+    const QFont roomy = fittingFont(wide, text, natural);
+    EXPECT_EQ(roomy.pixelSize(), 16);
+    EXPECT_EQ(QFontMetrics(roomy).horizontalAdvance(text), natural);
+    // Less room: the result fits, unless the 8-pixel floor is reached.
+    for (int width : {natural * 9 / 10, natural * 2 / 3, natural / 3}) {
+        const QFont fitted = fittingFont(wide, text, width);
+        EXPECT_TRUE(QFontMetrics(fitted).horizontalAdvance(text) <= width || fitted.pixelSize() == 8) << width;
+        EXPECT_LE(fitted.pixelSize(), 16);
+        // Fitting a narrowed font again to a wider text never widens it.
+        const QFont again = fittingFont(fitted, QStringLiteral("1"), natural);
+        EXPECT_LE(again.stretch(), fitted.stretch());
+    }
+    // Without shrinking, the size stays.
+    EXPECT_EQ(fittingFont(wide, text, natural / 3, false).pixelSize(), 16);
+}
+
+TEST(Colours, TheDesignedColours) {
+    EXPECT_EQ(colourOf(Colour::Navy), QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(colourOf(Colour::Silver), QColor(0xC0, 0xC0, 0xC0));
+    QWidget window;
+    paintSilverBackground(&window);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_TRUE(window.autoFillBackground());
+}
+
+struct Clicks : QObject {
+    void count() { ++count_; }
+    void fail() { throw ConversionError("x"); }
+    int count_ = 0;
+};
+
+TEST(ConnectHandler, ErrorsOfAnyHandlerReachTheErrorHandlerAndTheSignalsArgumentsArrive) {
+    RecordedErrors errors;
+    QPushButton button;
+    button.setCheckable(true);
+    Clicks clicks;
+    std::vector<bool> toggles;
+    connectHandler(&button, &QPushButton::clicked, &clicks, &Clicks::count);
+    connectHandler(&button, &QPushButton::clicked, &clicks, &Clicks::fail);
+    connectHandler(&button, &QPushButton::toggled, &clicks, [&](bool checked) { toggles.push_back(checked); });
+    connectHandler(&button, &QPushButton::clicked, &clicks, [] { throw ArithmeticError("Floating point overflow"); });
+    button.click();
+    button.click();
+    EXPECT_EQ(clicks.count_, 2);
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(errors.texts,
+              (std::vector<std::string>{"'x' is not a valid floating point value", "Floating point overflow",
+                                        "'x' is not a valid floating point value", "Floating point overflow"}));
+}
+
+}  // namespace
+}  // namespace mernix
