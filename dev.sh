@@ -16,7 +16,13 @@ PACKAGES=(
   locales fonts-dejavu-core python3
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream man-db
+  qt6-translations-l10n  # Qt's own texts (file dialog, context menus) in Russian
   units  # GNU units: the outside authority the catalogue test checks every unit against
+  lintian            # checks the Debian package (packaging/check-package.sh)
+  weston             # headless Wayland compositor for the Wayland smoke test
+  qt6-wayland        # Qt's Wayland platform plugin, for the same test
+  xvfb               # X server for screenshots and the window benchmarks
+  x11-xserver-utils  # xrdb: Xft.dpi for the 2x X11 runs
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

@@ -87,38 +87,58 @@ bool isInView(const QWidget* widget) {
     return widget->isVisibleTo(widget->window()) && parent->rect().intersects(widget->geometry());
 }
 
-FocusPath readingOrderPath(QWidget* area) {
-    FocusPath path;
+namespace {
+
+// The stops under parent in reading order. A child that takes the focus is
+// a stop; any other child (a panel, a frame) gives its own stops as one
+// block at its place, so that a panel is read through before what follows.
+FocusPath stopsUnder(const QWidget* parent) {
+    struct Block {
+        QPoint place;
+        FocusPath stops;
+    };
+    std::vector<Block> blocks;
     // One stop per radio group: its QButtonGroup, or the parent that its
     // auto-exclusive buttons share.
-    std::map<const QObject*, std::size_t> stopOfRadioGroup;
-    for (QWidget* widget : area->findChildren<QWidget*>()) {
-        if (widget->isWindow() || !takesTabFocus(widget) || !widget->isEnabled() || isReadOnly(widget)) continue;
-        // In view all the way up to area: a child of a panel cut off by
-        // area's edge is out of view too.
-        bool inView = true;
-        for (const QWidget* w = widget; w != area && inView; w = w->parentWidget()) inView = isInView(w);
-        if (!inView) continue;
-        auto* radio = qobject_cast<QRadioButton*>(widget);
+    std::map<const QObject*, std::size_t> blockOfRadioGroup;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || child->isWindow() || child->isHidden() || !isInView(child)) continue;
+        if (!takesTabFocus(child)) {
+            FocusPath inner = stopsUnder(child);
+            if (!inner.empty()) blocks.push_back({placeInWindow(child), std::move(inner)});
+            continue;
+        }
+        if (!child->isEnabled() || isReadOnly(child)) continue;
+        auto* radio = qobject_cast<QRadioButton*>(child);
         const QObject* group = radio == nullptr            ? nullptr
                                : radio->group() != nullptr ? static_cast<const QObject*>(radio->group())
                                : radio->autoExclusive()    ? radio->parentWidget()
                                                            : nullptr;
         if (group != nullptr) {
-            const auto [found, added] = stopOfRadioGroup.try_emplace(group, path.size());
+            const auto [found, added] = blockOfRadioGroup.try_emplace(group, blocks.size());
             if (!added) {
-                FocusStop& stop = path[found->second];
-                stop.members.push_back(radio);
-                stop = focusStop(std::move(stop.members));
+                Block& block = blocks[found->second];
+                std::vector<QWidget*> members = std::move(block.stops.front().members);
+                members.push_back(radio);
+                block.stops.front() = focusStop(std::move(members));
+                block.place = block.stops.front().place;
                 continue;
             }
         }
-        path.push_back(focusStop(widget));
+        blocks.push_back({placeInWindow(child), {focusStop(child)}});
     }
-    std::stable_sort(path.begin(), path.end(),
-                     [](const FocusStop& a, const FocusStop& b) { return readsBefore(a.place, b.place); });
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const Block& a, const Block& b) { return readsBefore(a.place, b.place); });
+    FocusPath path;
+    for (Block& block : blocks)
+        for (FocusStop& stop : block.stops) path.push_back(std::move(stop));
     return path;
 }
+
+}  // namespace
+
+FocusPath readingOrderPath(QWidget* area) { return stopsUnder(area); }
 
 void showFocusIndicator(QWidget* window) { window->setAttribute(Qt::WA_KeyboardFocusChange, true); }
 

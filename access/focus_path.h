@@ -35,8 +35,9 @@ bool moveFocusAlong(const FocusPath& path, bool forward);
 
 // Every widget under area that the user can see and use, in reading order
 // (top to bottom, then left to right): shown, enabled, taking the focus from
-// Tab, inside area's rectangle and not read-only. Auto-exclusive radio
-// buttons with one parent form one stop.
+// Tab, inside its parent's rectangle and not read-only. Auto-exclusive radio
+// buttons with one parent form one stop; the stops inside a panel (a child
+// that does not take the focus itself) come as one block at its place.
 FocusPath readingOrderPath(QWidget* area);
 
 // Shown (as far as the window goes) and at least partly inside its parent's

@@ -206,7 +206,8 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-    return moveFocusAlong(readingOrderPath(body_), next) || QMainWindow::focusNextPrevChild(next);
+    // The whole window: the client area and what lies over it (the search box).
+    return moveFocusAlong(readingOrderPath(this), next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::FormActivate() {

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Мерникс: the application object, its title, the five windows
 // and the event loop.
+#include <QGuiApplication>
 #include <QIcon>
 #include <iostream>
 
@@ -7,12 +9,20 @@
 #include "app/command_line.h"
 #include "app/mernix_application.h"
 #include "app/startup.h"
+#ifdef MERNIX_FIRST_FRAME_PROBE  // the start-up benchmark's build of this file
+#include "bench/first_frame_probe.h"
+#endif
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = mernix::answerInfoOption(argc, argv, std::cout)) return *status;
 
-    // Sizes are pixels, never scaled with the screen's dots per inch.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The designed sizes are device-independent pixels: the windows scale as a
+    // whole with the desktop's factor, which stays the user's to choose. A
+    // fractional factor is used as it is, so a window has the size every other
+    // program on that screen gives the same design; rounding 1.5 up to 2 or
+    // 1.25 down to 1 would make it a third too large or a fifth too small.
+    // QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     mernix::MernixApplication app(argc, argv);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/64/mernix.png"));
@@ -24,5 +34,8 @@ int main(int argc, char** argv) {
     windows.form1->centreOnDesktop();
     windows.form1->show();
     windows.form1->activateWindow();
+#ifdef MERNIX_FIRST_FRAME_PROBE
+    mernix::bench::quitAfterFirstFrame(windows.form1.get());
+#endif
     return app.exec();
 }

@@ -13,6 +13,13 @@
 namespace mernix {
 
 struct MernixWindows {
+    MernixWindows() = default;
+    MernixWindows(MernixWindows&&) = default;
+    // The other windows are the main window's children: replacing a set
+    // destroys them before it, as the destructor does, never after.
+    MernixWindows& operator=(MernixWindows&& other) noexcept;
+    ~MernixWindows() = default;
+
     // Declared in creation order, so they are destroyed in the reverse one.
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm3> form3;

@@ -175,6 +175,14 @@ void UnitSearchBox::choose(QListWidgetItem* item) {
     emit unitChosen(UnitHit{category, unit}, number);
 }
 
+bool UnitSearchBox::focusNextPrevChild(bool) {
+    if (query_->hasFocus() && list_->count() > 0)
+        list_->setFocus(Qt::TabFocusReason);
+    else
+        query_->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool UnitSearchBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

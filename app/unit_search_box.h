@@ -59,6 +59,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go between the text and the list and stay in the box.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void updateList();

@@ -4,80 +4,25 @@
 // falls on both sides alike, and the medians are reported with their ratio.
 //
 //   process_bench [rounds] [startup-runs]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/process_timing.h"
 #include "catalogue/catalogue.h"
 
-extern char** environ;
+using mernix::bench::median;
+using mernix::bench::runOnce;
+using mernix::bench::Timing;
 
 namespace {
 
 constexpr int kRequests = 10000;
-
-struct Timing {
-    double wallSeconds = 0;
-    double cpuSeconds = 0;  // user + system time of the child
-};
-
-double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
-
-// Runs argv with standard input from inputPath (or /dev/null) and standard
-// output to outputPath; exits the benchmark when the program fails.
-Timing runOnce(const std::vector<std::string>& args, const char* inputPath, const char* outputPath) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath, O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    timespec start{}, end{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
-        std::exit(1);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", argv[0], status);
-        std::exit(1);
-    }
-    Timing t;
-    t.wallSeconds =
-        static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
-    t.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return t;
-}
-
-Timing median(std::vector<Timing> runs) {
-    auto mid = [&](auto field) {
-        std::vector<double> v;
-        for (const Timing& t : runs) v.push_back(t.*field);
-        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    return {mid(&Timing::wallSeconds), mid(&Timing::cpuSeconds)};
-}
 
 // 10,000 requests over all 60 length units, with values from 1e-20 to 1e20
 // written with the decimal comma: the same file feeds both programs.

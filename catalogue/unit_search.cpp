@@ -177,7 +177,12 @@ std::vector<UnitHit> findUnits(std::string_view query) {
 }
 
 std::vector<UnitHit> closestUnits(std::string_view query, std::size_t limit) {
-    const std::u32string key = foldedKey(query);
+    // The distance costs query length × name length for each of the 606
+    // names; a query far longer than any name is no misspelling of one, so
+    // its tail is dropped rather than letting a pasted megabyte stall.
+    constexpr std::size_t kLongestUsefulQuery = 256;
+    std::u32string key = foldedKey(query);
+    if (key.size() > kLongestUsefulQuery) key.resize(kLongestUsefulQuery);
     const auto& index = unitIndex();
     std::vector<std::pair<std::size_t, std::size_t>> ranked;  // distance, index position
     ranked.reserve(index.size());

@@ -29,7 +29,8 @@ std::vector<UnitHit> findUnits(std::string_view query);
 
 // Units whose names are closest to the query (edit distance of search keys,
 // counted in characters), best first, at most `limit`. Equal distances keep
-// category order then fill order.
+// category order then fill order. Only the first 256 characters of the query
+// count.
 std::vector<UnitHit> closestUnits(std::string_view query, std::size_t limit);
 
 }  // namespace mernix

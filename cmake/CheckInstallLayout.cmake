@@ -14,7 +14,8 @@ endif()
 
 set(expected
   "${CMAKE_INSTALL_BINDIR}/mernix-cli"
-  "${CMAKE_INSTALL_MANDIR}/man1/mernix-cli.1.gz")
+  "${CMAKE_INSTALL_MANDIR}/man1/mernix-cli.1.gz"
+  "${CMAKE_INSTALL_DATADIR}/bash-completion/completions/mernix-cli")
 if(GUI)
   set(share "${CMAKE_INSTALL_DATADIR}")
   list(APPEND expected

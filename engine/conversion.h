@@ -7,6 +7,7 @@
 
 #include "catalogue/slot.h"
 #include "engine/display_format.h"
+#include "engine/float_format.h"
 
 namespace mernix {
 
@@ -16,6 +17,7 @@ public:
     virtual ~ValueFields() = default;
     // Empties the 63 value fields that categories use (ClearAllValues).
     virtual void ClearAllValues() = 0;
+    // text is at most kMaxFloatTextBytes long.
     virtual void setValueText(Slot slot, std::string_view text) = 0;
 };
 

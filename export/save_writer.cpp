@@ -97,7 +97,15 @@ void WriteSaveTable(const SaveTable& tabl, const std::string& nameFromDialog, Sa
         fail(error);
     }
     if (const int error = fileSystem.flushAndClose(fd)) fail(error);
-    if (const int error = fileSystem.rename(temporaryPath, targetPath)) fail(error);
+    if (const int error = fileSystem.rename(temporaryPath, targetPath)) {
+        // A sticky folder (such as /tmp) lets only the owner replace a file;
+        // one the user may write is then written where it is.
+        if (existing.exists && (error == EACCES || error == EPERM)) {
+            fileSystem.remove(temporaryPath);
+            return overwriteInPlace(targetPath, bytes, fileSystem);
+        }
+        fail(error);
+    }
 }
 
 }  // namespace mernix

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, installs it with apt-get
 # as the README says, and checks what got installed: the programs run from
-# /usr/bin, the manual page shows, the launcher and metadata validate.
+# /usr/bin, the manual page shows, the launcher and metadata validate. Debian's
+# checker, lintian, must accept the package first.
 # Needs root (or sudo) and a finished build (./dev.sh build or test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,10 @@ rm -f "$BUILD_DIR"/mernix_*.deb
 debs=("$BUILD_DIR"/mernix_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one mernix_*.deb in $BUILD_DIR"
 dpkg-deb --field "${debs[0]}" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on the Qt 6 runtime"
+
+echo "== lintian"
+# No error and no warning; informational tags are printed, not fatal.
+lintian --info --display-info --fail-on error,warning "${debs[0]}"
 
 echo "== installing ${debs[0]}"
 (cd "$BUILD_DIR" && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$(basename "${debs[0]}")")
@@ -35,6 +40,11 @@ for page in mernix-cli mernix; do
   MANWIDTH=80 man "$page" 2>&1 >/dev/null | grep . && fail "man $page complains"
   echo "$path"
 done
+
+echo "== the bash completion"
+completion=/usr/share/bash-completion/completions/mernix-cli
+[ -f "$completion" ] || fail "the bash completion is not installed"
+bash -c 'source "$1" && complete -p mernix-cli' _ "$completion" || fail "the bash completion does not load"
 
 echo "== the desktop files"
 desktop-file-validate /usr/share/applications/mernix.desktop

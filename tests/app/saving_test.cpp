@@ -242,7 +242,8 @@ TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
         window->show();
         QPushButton* save = nullptr;
         for (auto* candidate : window->findChildren<QPushButton*>())
-            if (candidate->text() == QStringLiteral("Сохранить")) save = candidate;
+            // The side windows are the main window's children: only its own button.
+            if (candidate->window() == window && candidate->text() == QStringLiteral("Сохранить")) save = candidate;
         ASSERT_NE(save, nullptr) << where;
 
         DialogFindings found;

@@ -271,6 +271,14 @@ TEST_F(UnitSearchBoxTest, KeyboardOnlyFromTheList) {
     EXPECT_EQ(box()->queryField()->text(), QStringLiteral("минута"));
     EXPECT_EQ(entries(), (QStringList{"Минута — Время", "Минута — Угол"}));
     QTest::keyClick(box()->queryField(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list());
+    // Tab and Shift+Tab stay in the box: the window's own Tab path does not
+    // take the focus out of it.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box()->queryField());
+    QTest::keyClick(box()->queryField(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    EXPECT_TRUE(box()->isVisible());
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_TRUE(checked(10));

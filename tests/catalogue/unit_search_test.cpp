@@ -144,6 +144,12 @@ TEST(ClosestUnits, TiesKeepCatalogueOrderAndLimitIsHonoured) {
     EXPECT_TRUE(closestUnits("метр", 0).empty());
     EXPECT_EQ(closestUnits("метр", 100000).size(), totalUnitCount());
     EXPECT_EQ(closestUnits("\xD0\xFF", 1).size(), 1u);
+    // A pasted megabyte is answered at once, from its first 256 characters.
+    std::string pasted = "аршин";
+    while (pasted.size() < 1'000'000) pasted += "н";
+    pasted += "метр";
+    ASSERT_EQ(closestUnits(pasted, 1).size(), 1u);
+    EXPECT_EQ(describe(closestUnits(pasted, 1)[0]), "Аршин@1:H1:7");
 }
 
 }  // namespace

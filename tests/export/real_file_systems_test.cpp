@@ -216,6 +216,8 @@ std::string saveAsNobody(const std::vector<std::pair<SaveTable, std::string>>& s
 TEST_F(RealFileSystems, AnUnprivilegedUserKeepsPermissionsAndWritesInPlaceWhereTheFolderIsClosed) {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as the user nobody needs root (CI runs these as root)";
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    for (fs::path up = folder.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+        if ((statOf(up).st_mode & S_IXOTH) == 0) GTEST_SKIP() << "nobody cannot reach " << up;
     const fs::path shared = folder / "shared";
     const fs::path own = folder / "own";
     fs::create_directories(shared);
@@ -230,13 +232,26 @@ TEST_F(RealFileSystems, AnUnprivilegedUserKeepsPermissionsAndWritesInPlaceWhereT
     writeFile(own / "roots.txt", "root's");
     ASSERT_EQ(::chmod((own / "roots.txt").c_str(), 0662), 0);  // group rw, others write only
     const ino_t sharedInode = statOf(shared / "results.txt").st_ino;
+    const fs::path sticky = folder / "sticky";  // like /tmp: only a file's owner may replace it
+    fs::create_directories(sticky);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    writeFile(sticky / "common.txt", "root's, open to all");
+    ASSERT_EQ(::chmod((sticky / "common.txt").c_str(), 0666), 0);
+    const ino_t stickyInode = statOf(sticky / "common.txt").st_ino;
 
     const SaveTable first = tableOfSize(1024), second = tableOfSize(2048), third = tableOfSize(512);
     const std::string report = saveAsNobody({{first, (shared / "results").string()},
                                              {first, (shared / "absent").string()},
                                              {second, (own / "private").string()},
-                                             {third, (own / "roots").string()}});
-    EXPECT_EQ(report, "[]\n[File access denied]\n[]\n[]\n");
+                                             {third, (own / "roots").string()},
+                                             {second, (sticky / "common").string()}});
+    EXPECT_EQ(report, "[]\n[File access denied]\n[]\n[]\n[]\n");
+
+    // A sticky folder: written in place, the same file of root's.
+    EXPECT_EQ(readFile(sticky / "common.txt"), SaveTableBytes(second));
+    EXPECT_EQ(statOf(sticky / "common.txt").st_ino, stickyInode);
+    EXPECT_EQ(statOf(sticky / "common.txt").st_uid, 0u);
+    EXPECT_EQ(namesIn(sticky), (std::set<std::string>{"common.txt"}));
 
     // In place: the same file, its owner and mode, the new text whole.
     EXPECT_EQ(readFile(shared / "results.txt"), SaveTableBytes(first));

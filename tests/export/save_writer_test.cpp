@@ -14,6 +14,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -324,7 +325,6 @@ TEST_F(WriteSaveTableOnDisk, AFailureAtAnyStepShowsItsTextLeavesNoPartialFileAnd
         {Step::WriteAll, EIO, "I/O error 5"},
         {Step::FlushAndClose, EDQUOT, "Disk full"},
         {Step::FlushAndClose, EIO, "I/O error 5"},
-        {Step::Rename, EPERM, "File access denied"},
         {Step::Rename, EXDEV, "I/O error 18"},
     };
     for (const auto& c : cases) {
@@ -511,12 +511,21 @@ TEST_F(WriteSaveTableOnDisk, AClosedFolderWithAWritableFileIsWrittenInPlace) {
     EXPECT_EQ(statOf(folder / "shared.txt").st_ino, inode);
     EXPECT_EQ(statOf(folder / "shared.txt").st_mode & 07777, 0666u);
 
+    // A sticky folder lets the user create the temporary file but not
+    // replace another's file by it: also written in place.
+    FailingFileSystem sticky(Step::Rename, EPERM);
+    WriteSaveTable(tableOf("sticky", 3), name("shared"), sticky);
+    EXPECT_BYTES(SaveTableBytes(tableOf("sticky", 3)), readFile(folder / "shared.txt"));
+    EXPECT_EQ(statOf(folder / "shared.txt").st_ino, inode);
+
     // With no file to write into, the closed folder is the error.
-    try {
-        WriteSaveTable(temperatureTable(), name("absent"), closed);
-        ADD_FAILURE() << "no error";
-    } catch (const SaveError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
+    for (SaveFileSystem* route : {static_cast<SaveFileSystem*>(&closed), static_cast<SaveFileSystem*>(&sticky)}) {
+        try {
+            WriteSaveTable(temperatureTable(), name("absent"), *route);
+            ADD_FAILURE() << "no error";
+        } catch (const SaveError& e) {
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
     }
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"shared.txt"}));
 }
@@ -590,9 +599,14 @@ TEST_F(WriteSaveTableOnDisk, SavesAtOnceLeaveOneCompleteFile) {
         // In place, a reader that takes the same advisory lock as the
         // writers waits for them; by rename it needs none.
         std::thread reader([&] {
-            while (!done)
+            while (!done) {
                 if (!isOneOfThem(inPlace ? readLocked(folder / "both.txt") : readFile(folder / "both.txt")))
                     ++partialReads;
+                // A reader that retakes the lock at once would starve the
+                // writers, which poll for it, past their patience on a busy
+                // machine.
+                if (inPlace) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         });
         std::vector<std::thread> writers;
         std::atomic<int> failures{0};

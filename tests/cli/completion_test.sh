@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Sources the bash completion of mernix-cli and checks what it offers for a
+# few command lines, with the built program on PATH.
+#   completion_test.sh COMPLETION_SCRIPT PROGRAM_DIR
+set -u
+source "$1" || exit 1
+export PATH="$2:$PATH"
+failures=0
+
+# Completes the line as bash would at its end: the words split at blanks
+# and, as COMP_WORDBREAKS does, at ":" and "=" (a line ending in a blank
+# completes a new, empty word). The rest of the arguments are the expected
+# completions, in order.
+expect() {
+    local line=$1
+    shift
+    local split=${line//:/ : }
+    split=${split//=/ = }
+    read -ra COMP_WORDS <<<"$split"
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _mernix_cli
+    local got expected
+    got=$(printf '[%s]' "${COMPREPLY[@]}")
+    expected=$(printf '[%s]' "$@")
+    if [[ $got != "$expected" ]]; then
+        echo "FAIL: '$line'"
+        echo "  expected: $expected"
+        echo "  got:      $got"
+        failures=$((failures + 1))
+    fi
+}
+
+complete -p mernix-cli | grep -q -- '-F _mernix_cli' || { echo "FAIL: no completion registered"; exit 1; }
+
+# Commands and options.
+expect "mernix-cli " list convert --help --version
+expect "mernix-cli co" convert
+expect "mernix-cli list --" --category --search --help
+expect "mernix-cli convert --p" --precision
+expect "mernix-cli convert --format " general exponent fixed number
+expect "mernix-cli convert --format=f" fixed
+expect "mernix-cli convert --precision 1" 10 11 12 13 14 15 16
+expect "mernix-cli convert --category 3" 3 30
+# Slots of the category given; after the colon only the row is completed.
+expect "mernix-cli convert --category 13 --slot C" C1:1 C1:2 C2:1 C3:1 C3:2
+expect "mernix-cli convert --category 13 --slot C3:" 1 2
+# Unit names: any case, "е" for "ё", quoted where they hold blanks or commas.
+expect "mernix-cli convert 1 арш" Аршин
+expect "mernix-cli convert 1 Морская" 'Морская\ миля' 'Морская\ миля\^2' 'Морская\ миля\^3'
+expect "mernix-cli convert --category 29 1 ед.эл.ем" 'Ед.эл.ёмк.\ СГС\,\ СГСЭ' 'Ед.эл.ёмк.\ СГСМ'
+expect "mernix-cli convert --category 13 1 " Кельвин Ранкин Реомюр Фаренгейт Цельсий
+# --to offers the units of the category the line converts from.
+expect "mernix-cli convert 1 аршин --to мет" Метр
+expect "mernix-cli convert 100 Цельсий --to=К" Кельвин
+# No completion for a VALUE, or after --batch's options end.
+expect "mernix-cli convert "
+expect "mernix-cli convert --batch --group-sep "
+
+# A completed name is one shell word that names the unit.
+eval "set -- Морская\\ миля\\^2"
+[[ $# -eq 1 && $1 == "Морская миля^2" ]] || { echo "FAIL: quoting gives $# words: $*"; failures=$((failures + 1)); }
+
+if ((failures > 0)); then
+    echo "$failures completion(s) wrong"
+    exit 1
+fi
+echo "all completions as expected"
