@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/event_wiring.h"
+
 namespace mernix {
 
 namespace {
@@ -27,12 +29,12 @@ public:
     explicit WaylandStateWatcher(QWidget* window) : QObject(window), window_(window) {
         QWindow* handle = window->windowHandle();
         handle->installEventFilter(this);
-        connect(handle, &QWindow::windowStateChanged, this, &WaylandStateWatcher::requested);
+        connectHandler(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) { requested(state); });
         // A compositor may decline the request (mutter does for fixed-size
         // windows): then the limits come back after a while.
         declined_.setSingleShot(true);
         declined_.setInterval(2000);
-        connect(&declined_, &QTimer::timeout, this, &WaylandStateWatcher::restore);
+        connectHandler(&declined_, &QTimer::timeout, this, &WaylandStateWatcher::restore);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
