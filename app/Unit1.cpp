@@ -52,6 +52,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(mainWindowFont());
+    paintWindow(this, Background::ButtonFace);
     body_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(body_);
 
@@ -100,7 +101,7 @@ void TForm1::buildButtonsAndHeadings() {
         auto* button = new QPushButton(caption, body_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(place);
-        if (navy) setRoleColour(button, QPalette::ButtonText, Colour::Navy);
+        if (navy) setTextColour(button, QPalette::ButtonText, Colour::Navy);
         fitTextWidth(button, caption, place.width() - kPushButtonTextMargin);
         pressWithEnter(button);
         return button;
@@ -125,7 +126,7 @@ void TForm1::buildButtonsAndHeadings() {
         auto* label = new QLabel(text, body_);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(place);
-        setRoleColour(label, QPalette::WindowText, Colour::Black);
+        setTextColour(label, QPalette::WindowText, Colour::Black);
         fitTextWidth(label, text, place.width());
         exposeAsHeading(label);
         return label;

@@ -36,20 +36,12 @@ int nameFieldWidth(Column column) { return placeOf(column).nameWidth; }
 bool SlotGrid::hasKeyHandler(Slot slot) { return !(slot.column == Column::H2 && slot.row > 4); }
 
 SlotGrid::SlotGrid(QWidget* parent) {
-    QPalette valuePalette = parent->palette();
-    valuePalette.setColor(QPalette::Base, colourOf(Colour::White));
-    valuePalette.setColor(QPalette::Text, colourOf(Colour::Black));
-    // A name field reads as a label: no border, the window's colour.
-    QPalette namePalette = parent->palette();
-    namePalette.setColor(QPalette::Base, namePalette.color(QPalette::Window));
-    namePalette.setColor(QPalette::Text, colourOf(Colour::Black));
-
     forEachSlot([&](Slot slot) {
         const int y = slotRowY(slot.row);
         QLineEdit* value = hasKeyHandler(slot) ? new ValueField(slot, parent) : new QLineEdit(parent);
         value->setObjectName(editName(valueFieldNumber(slot)));
         value->setGeometry(valueFieldX(slot.column), y, kValueFieldWidth, kFieldHeight);
-        value->setPalette(valuePalette);
+        paintValueField(value, Colour::Black);
         value->hide();
         values_[slotIndex(slot)] = value;
 
@@ -58,7 +50,8 @@ SlotGrid::SlotGrid(QWidget* parent) {
         name->setGeometry(nameFieldX(slot.column), y, nameFieldWidth(slot.column), kFieldHeight);
         name->setReadOnly(true);
         name->setFrame(false);
-        name->setPalette(namePalette);
+        // A name field reads as a label: no border, the window's colours.
+        paintAsLabel(name, Background::ButtonFace, Colour::Black);
         exposeAsLabel(name, value);
         names_[slotIndex(slot)] = name;
     });

@@ -53,7 +53,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     pixelFont.setStretch(QFont::SemiCondensed);
     setFont(pixelFont);
 
-    mernix::paintSilverBackground(this);
+    mernix::paintWindow(this, mernix::Background::Silver);
 
     setFixedSize(kClientWidth + 2 * kMargin, kClientHeight + 2 * kMargin);
     client_->setObjectName(QStringLiteral("ClientArea"));

@@ -35,7 +35,7 @@ TForm4::TForm4(QWidget* parent)
     label->setGeometry(48 + 153 / 2 - labelWidth / 2, 256, labelWidth, 13);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(labelFont);
-    setRoleColour(label, QPalette::WindowText, Colour::Navy);
+    setTextColour(label, QPalette::WindowText, Colour::Navy);
 
     QPushButton* save = addButton(QStringLiteral("Button1"), QStringLiteral("Сохранить"), QRect(8, 272, 75, 25), font);
     QPushButton* exit = addButton(QStringLiteral("Button2"), QStringLiteral("Выход"), QRect(160, 272, 75, 25), font);

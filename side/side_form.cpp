@@ -30,7 +30,7 @@ SideForm::SideForm(QWidget* parent, const QString& objectName, const QString& ca
     exposeAsWindow(this);
     setFixedSize(clientSize);
     setFont(systemPixelFont(11));
-    paintSilverBackground(this);
+    paintWindow(this, Background::Silver);
     // Closing a side window only hides it, and it never keeps the program
     // running once the main window is gone.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -44,7 +44,7 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     value->setObjectName(valueName);
     value->setGeometry(valuePlace);
     value->setFont(valueFont);
-    setRoleColour(value, QPalette::Text, Colour::Navy);
+    paintValueField(value, Colour::Navy);
     value->setAccessibleName(unitName);
 
     auto* name = new QLineEdit(unitName, this);
@@ -53,8 +53,7 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     name->setFont(nameFont);
     name->setReadOnly(true);
     name->setFrame(false);
-    setRoleColour(name, QPalette::Text, Colour::Navy);
-    setRoleColour(name, QPalette::Base, Colour::Silver);
+    paintAsLabel(name, Background::Silver, Colour::Navy);
     name->setCursorPosition(0);
 
     exposeAsLabel(name, value);

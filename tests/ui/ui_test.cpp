@@ -236,13 +236,72 @@ TEST(TextFit, AFittedFontTakesTheWidthAndNeverWidens) {
     EXPECT_EQ(fittingFont(wide, text, natural / 3, false).pixelSize(), 16);
 }
 
-TEST(Colours, TheDesignedColours) {
-    EXPECT_EQ(colourOf(Colour::Navy), QColor(0x00, 0x00, 0x80));
-    EXPECT_EQ(colourOf(Colour::Silver), QColor(0xC0, 0xC0, 0xC0));
-    QWidget window;
-    paintSilverBackground(&window);
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_TRUE(window.autoFillBackground());
+TEST(Colours, ContrastRatiosFollowTheWcagFormula) {
+    struct Case {
+        QColor a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x00, 0x00, 0x80), QColor(0xC0, 0xC0, 0xC0), 8.799},  // navy on silver
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.478},                 // the classic just-too-light grey
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.542},
+        {Qt::black, QColor(0x2A, 0x2E, 0x32), 1.535},  // black on a dark theme's window
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.005) << c.a.name().toStdString() << c.b.name().toStdString();
+        EXPECT_NEAR(contrastRatio(c.b, c.a), c.ratio, 0.005);
+    }
+}
+
+QPalette paletteOf(QColor windowText, QColor window, QColor text, QColor base, QColor buttonText, QColor button) {
+    QPalette palette(windowText, button, button.lighter(), button.darker(), button, text, Qt::white, base, window);
+    palette.setColor(QPalette::ButtonText, buttonText);
+    return palette;
+}
+
+TEST(Colours, TheDesignedColoursSuitOnlyALightButtonFace) {
+    struct Case {
+        const char* theme;
+        QColor window, button;
+        bool designed;
+    };
+    const Case cases[] = {
+        {"light grey", QColor(0xEF, 0xEF, 0xEF), QColor(0xEF, 0xEF, 0xEF), true},
+        {"white", Qt::white, Qt::white, true},
+        {"silver", QColor(0xC0, 0xC0, 0xC0), QColor(0xC0, 0xC0, 0xC0), true},
+        {"dark", QColor(0x2A, 0x2E, 0x32), QColor(0x31, 0x36, 0x3B), false},
+        {"black", Qt::black, Qt::black, false},
+        {"mid grey, navy too faint on it", QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80), false},
+        {"light window, dark buttons", QColor(0xEF, 0xEF, 0xEF), QColor(0x31, 0x36, 0x3B), false},
+    };
+    for (const Case& c : cases) {
+        const QPalette theme = paletteOf(Qt::black, c.window, Qt::black, Qt::white, Qt::black, c.button);
+        EXPECT_EQ(designedColoursSuit(theme), c.designed) << c.theme;
+    }
+}
+
+TEST(Colours, AThemeKeepsItsReadableTextsAndGetsBlackOrWhiteForFaintOnes) {
+    // A dark theme whose own pairs read well stays exactly as it is.
+    const QPalette dark = paletteOf(QColor(0xFC, 0xFC, 0xFC), QColor(0x2A, 0x2E, 0x32), QColor(0xFC, 0xFC, 0xFC),
+                                    QColor(0x1B, 0x1E, 0x20), QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B));
+    const QPalette kept = readableThemePalette(dark);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window, QPalette::Base})
+        EXPECT_EQ(kept.color(QPalette::Active, role), dark.color(QPalette::Active, role)) << role;
+
+    // A careless theme: grey on dark grey, dark on dark, pale on white.
+    const QPalette faint = paletteOf(QColor(0x60, 0x60, 0x60), QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x40),
+                                     QColor(0x10, 0x10, 0x10), QColor(0xDD, 0xDD, 0xDD), Qt::white);
+    const QPalette mended = readableThemePalette(faint);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_EQ(mended.color(group, QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(mended.color(group, QPalette::Text), QColor(Qt::white));
+        EXPECT_EQ(mended.color(group, QPalette::ButtonText), QColor(Qt::black));
+        // Backgrounds are the theme's.
+        EXPECT_EQ(mended.color(group, QPalette::Window), QColor(0x30, 0x30, 0x30));
+        EXPECT_EQ(mended.color(group, QPalette::Base), QColor(0x10, 0x10, 0x10));
+    }
 }
 
 struct Clicks : QObject {
