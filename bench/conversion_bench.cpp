@@ -5,26 +5,12 @@
 #include <array>
 #include <cstring>
 
+#include "bench/kept_texts.h"
 #include "catalogue/catalogue.h"
 #include "engine/conversion.h"
 #include "engine/float_format.h"
 
 namespace {
-
-// Value fields that keep the texts, as a window or mernix-cli does.
-class KeptTexts final : public mernix::ValueFields {
-public:
-    void ClearAllValues() override { length_.fill(0); }
-    void setValueText(mernix::Slot slot, std::string_view text) override {
-        const int i = mernix::slotIndex(slot);
-        std::memcpy(text_[i].data(), text.data(), text.size());
-        length_[i] = text.size();
-    }
-
-private:
-    std::array<std::array<char, mernix::kMaxFloatTextBytes>, mernix::kSlotCount> text_{};
-    std::array<std::size_t, mernix::kSlotCount> length_{};
-};
 
 struct Request {
     mernix::Slot slot;
@@ -40,7 +26,7 @@ constexpr Request kRequests[] = {
 void BM_LengthConversion(benchmark::State& state) {
     const mernix::DisplayFormat format = mernix::kDefaultDisplayFormat;
     mernix::Conversion conversion;
-    KeptTexts fields;
+    mernix::bench::KeptTexts fields;
     std::size_t i = 0;
     for (auto _ : state) {
         const Request& r = kRequests[i];

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/unit_search_box.h"
+#include "bench/kept_texts.h"
 #include "engine/conversion.h"
 #include "engine/float_format.h"
 
@@ -47,23 +48,9 @@ void BM_SearchBoxKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchBoxKeystroke);
 
-class KeptTexts final : public mernix::ValueFields {
-public:
-    void ClearAllValues() override { length_.fill(0); }
-    void setValueText(mernix::Slot slot, std::string_view text) override {
-        const int i = mernix::slotIndex(slot);
-        std::memcpy(text_[i].data(), text.data(), text.size());
-        length_[i] = text.size();
-    }
-
-private:
-    std::array<std::array<char, mernix::kMaxFloatTextBytes>, mernix::kSlotCount> text_{};
-    std::array<std::size_t, mernix::kSlotCount> length_{};
-};
-
 void BM_LengthEnter(benchmark::State& state) {
     mernix::Conversion conversion;
-    KeptTexts fields;
+    mernix::bench::KeptTexts fields;
     const char* const texts[] = {"1", "42,195", "0,0001", "-17,25"};
     std::size_t i = 0;
     for (auto _ : state) {
