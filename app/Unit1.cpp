@@ -222,12 +222,37 @@ void TForm1::EditEnter(Slot slot) {
     DisplayFormat format = companions_.settings ? companions_.settings->LoadDisplayFormat() : kDefaultDisplayFormat;
     format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
     const std::string text = grid_.valueField(slot)->text().toStdString();
+    // However the fill ends, an error included, the fields it did not
+    // reach are emptied before anything is drawn.
+    struct DeferredClears {
+        TForm1& form;
+        ~DeferredClears() { form.clearPendingValues(); }
+    } deferred{*this};
+    clearsDeferred_ = true;
     conversion_.enter(CategoryNumber, slot, text, *this, format);
 }
 
-void TForm1::ClearAllValues() { grid_.clearUsedValues(); }
+void TForm1::ClearAllValues() {
+    if (clearsDeferred_)
+        clearPending_.set();
+    else
+        grid_.clearUsedValues();
+}
 
-void TForm1::setValueText(Slot slot, std::string_view text) { grid_.valueField(slot)->setText(fromUtf8(text)); }
+void TForm1::clearPendingValues() {
+    clearsDeferred_ = false;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Slot slot = slotFromIndex(i);
+        if (clearPending_.test(i) && SlotGrid::hasKeyHandler(slot) && !grid_.valueField(slot)->text().isEmpty())
+            grid_.valueField(slot)->clear();
+    }
+    clearPending_.reset();
+}
+
+void TForm1::setValueText(Slot slot, std::string_view text) {
+    clearPending_.reset(slotIndex(slot));
+    grid_.valueField(slot)->setText(fromUtf8(text));
+}
 
 // ---- Commands ----
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -156,4 +157,11 @@ private:
     CompanionWindows companions_;
     bool activatedOnce_ = false;
     mernix::UnitSearchBox* searchBox_ = nullptr;
+    // During an Enter the conversion's clearing of the value fields waits
+    // until the fill is over and then empties only the fields the fill left
+    // unwritten: the same fields end empty, without each field being laid
+    // out twice.
+    bool clearsDeferred_ = false;
+    std::bitset<mernix::kSlotCount> clearPending_;
+    void clearPendingValues();
 };

@@ -122,6 +122,7 @@ TEST_F(ValueEntryTest, OverflowWhileTakingTheNumberToTheBaseEmptiesEveryField) {
 }
 
 TEST_F(ValueEntryTest, OverflowDuringTheFillStopsAtThatSlot) {
+    typeAndEnter(C1(1), QStringLiteral("1"));  // every field filled: the fill must empty those it does not reach
     typeAndEnter(C1(1), QStringLiteral("1E4931"));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Floating point overflow."));
