@@ -13,10 +13,6 @@ namespace mernix::cli {
 
 namespace {
 
-// Quotes a text of the command line for a message, keeping the message
-// valid UTF-8.
-std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
-
 FloatFormat notationNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, FloatFormat> kNames[] = {{"general", FloatFormat::ffGeneral},
                                                                           {"exponent", FloatFormat::ffExponent},

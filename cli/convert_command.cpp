@@ -13,8 +13,6 @@ namespace mernix::cli {
 
 namespace {
 
-std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
-
 // The units a conversion may start from: the one in --slot, or every unit
 // the name fits.
 std::vector<UnitReference> sources(const Invocation& inv) {

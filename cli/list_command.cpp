@@ -30,7 +30,7 @@ int runList(const Invocation& inv, OutputBuffer& out) {
             any = true;
         }
         if (!any) {
-            reportError(out, "mernix-cli: no unit name contains '" + validUtf8(*inv.search) + "'" +
+            reportError(out, "mernix-cli: no unit name contains " + quoted(*inv.search) +
                                  (inv.category ? " in category " + std::to_string(*inv.category) : ""));
             return 1;
         }

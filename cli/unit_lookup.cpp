@@ -29,8 +29,6 @@ std::vector<UnitReference> unitsWhere(std::optional<int> only, Matches matches) 
     return found;
 }
 
-std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
-
 }  // namespace
 
 std::vector<UnitReference> unitsNamed(std::string_view name, std::optional<int> only) {

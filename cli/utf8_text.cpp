@@ -55,6 +55,8 @@ std::string validUtf8(std::string_view s) {
     return out;
 }
 
+std::string quoted(std::string_view s) { return "'" + validUtf8(s) + "'"; }
+
 bool isSingleUtf8Character(std::string_view s) {
     const std::size_t n = utf8SequenceLength(s);
     return n != 0 && n == s.size();

@@ -20,4 +20,8 @@ std::string validUtf8(std::string_view s);
 // True when s is exactly one UTF-8 character.
 bool isSingleUtf8Character(std::string_view s);
 
+// A text of the command line in single quotes for a message, made valid
+// UTF-8: 'мтер'.
+std::string quoted(std::string_view s);
+
 }  // namespace mernix::cli
