@@ -25,6 +25,7 @@
 #include "export/host_file_system.h"
 #include "export/save_table.h"
 #include "export/save_writer.h"
+#include "tests/export/file_helpers.h"
 
 namespace fs = std::filesystem;
 using namespace mernix;
@@ -33,19 +34,6 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 struct stat statOf(const fs::path& path) {
     struct stat info {};

@@ -15,6 +15,7 @@
 
 #include "export/save_dialog.h"
 #include "tests/export/dialog_probe.h"
+#include "tests/qt_environment.h"
 
 using mernix::QtSaveDialog;
 
@@ -25,20 +26,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "save_dialog_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment("save_dialog_tests"));
 
 // Runs answer on the dialog once it is open; a question box that shows up
 // instead is recorded and closed, so that no test can hang.

@@ -9,18 +9,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <chrono>
 #include <thread>
 #include <vector>
 
 #include "export/host_file_system.h"
 #include "export/save_table.h"
 #include "export/save_writer.h"
+#include "tests/export/file_helpers.h"
 
 namespace fs = std::filesystem;
 using namespace mernix;
@@ -40,19 +41,6 @@ std::string hexOf(const std::string& bytes) {
 
 #define EXPECT_BYTES(expected, actual) \
     EXPECT_EQ(hexOf(expected), hexOf(actual)) << "expected " << (expected).size() << " bytes, got " << (actual).size()
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 // A fresh folder per test, removed afterwards.
 class TemporaryFolder : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "tests/qt_environment.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
 #include "ui/text_fit.h"
@@ -23,20 +24,7 @@
 namespace mernix {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "ui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment("ui_tests"));
 
 std::vector<std::string>* reported = nullptr;
 
