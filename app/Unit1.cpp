@@ -132,8 +132,8 @@ void TForm1::buildButtonsAndHeadings() {
         return label;
     };
     Label1 = makeLabel("Label1", QStringLiteral("Устаревшие единицы измерения:"), {648, 48, 172, 13});
-    Label2 = makeLabel("Label2", QStringLiteral("Старорусская"), {704, 72, 71, 13});
-    Label3 = makeLabel("Label3", QStringLiteral("Староевропейская"), {904, 72, 96, 13});
+    Label2 = makeLabel("Label2", texts::kOldRussianHeading, {704, 72, 71, 13});
+    Label3 = makeLabel("Label3", texts::kOldEuropeanHeading, {904, 72, 96, 13});
     Label4 = makeLabel("Label4", QStringLiteral("объём памяти запоминающих устройств:"), {416, 83, 211, 13});
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }

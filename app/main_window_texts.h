@@ -41,6 +41,10 @@ inline const QString kVersionText = QStringLiteral(
 inline const QString kExitCaption = QStringLiteral("Confirm");
 inline const QString kExitQuestion = QStringLiteral("Сохранить конвертацию перед выходом?");
 
+// The headings of the historic panel's two columns (Label2, Label3).
+inline const QString kOldRussianHeading = QStringLiteral("Старорусская");
+inline const QString kOldEuropeanHeading = QStringLiteral("Староевропейская");
+
 inline const QString kSaveFilterDescription = QStringLiteral("Текстовые файлы (*txt)");
 inline const QString kSaveFilterPattern = QStringLiteral("*.txt");
 

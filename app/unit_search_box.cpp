@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/main_window_texts.h"
 #include "ui/event_wiring.h"
 #include "ui/utf8_text.h"
 #include "ui/value_keys.h"
@@ -64,8 +65,9 @@ QString numberAsTyped(const QString& number) {
 QString foundUnitLabel(const UnitHit& hit) {
     QString label = fromUtf8(hit.unit->name).trimmed() + QStringLiteral(" — ") +
                     fromUtf8(categoryRecord(hit.category).radioCaption);
-    if (hit.unit->slot.column == Column::H1) label += QStringLiteral(", старорусская");
-    if (hit.unit->slot.column == Column::H2) label += QStringLiteral(", староевропейская");
+    // A historic unit also names its panel column, as its heading reads.
+    if (hit.unit->slot.column == Column::H1) label += QStringLiteral(", ") + texts::kOldRussianHeading.toLower();
+    if (hit.unit->slot.column == Column::H2) label += QStringLiteral(", ") + texts::kOldEuropeanHeading.toLower();
     return label;
 }
 
