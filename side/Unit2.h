@@ -1,9 +1,10 @@
 // The angular acceleration window "Угловое ускорение".
+// Its rows, names, places and buttons are its table in side/side_layouts.cpp.
 #pragma once
 
-#include "side/angular_form.h"
+#include "side/side_form.h"
 
-class TForm2 : public mernix::AngularForm {
+class TForm2 : public mernix::SideForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);

@@ -1,9 +1,10 @@
 // The angular speed window "Угловая скорость".
+// Its rows, names, places and buttons are its table in side/side_layouts.cpp.
 #pragma once
 
-#include "side/angular_form.h"
+#include "side/side_form.h"
 
-class TForm3 : public mernix::AngularForm {
+class TForm3 : public mernix::SideForm {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

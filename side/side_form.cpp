@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "access/accessible_texts.h"
@@ -12,44 +15,81 @@
 #include "engine/number_parser.h"
 #include "export/save_writer.h"
 #include "ui/colours.h"
+#include "ui/event_wiring.h"
 #include "ui/text_fit.h"
 #include "ui/value_keys.h"
 
 namespace mernix {
 
-SideForm::SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize,
-                   SaveTable table, const SideConversionTable& conversions)
+namespace {
+
+QRect placeRect(Place place) { return QRect(place.x, place.y, place.width, place.height); }
+
+// Room for text in a line edit of a width: its margins taken off.
+constexpr int textRoom(int fieldWidth, bool framed) { return fieldWidth - (framed ? 8 : 5); }
+
+// A long printed number, to narrow the value fields' font by.
+const QString& typicalLongNumber() {
+    static const QString number = QStringLiteral("9,5367431640625E-7");
+    return number;
+}
+
+}  // namespace
+
+SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      tabl(std::move(table)),
-      conversions_(conversions),
+      tabl(layout.saveColumns, layout.saveRows),
+      layout_(layout),
+      conversions_(layout.conversions()),
       SaveDialog1(std::make_unique<QtSaveDialog>(this, QStringLiteral("Текст"), QStringLiteral("*.txt"))) {
-    setObjectName(objectName);
+    const QString caption = QString::fromUtf8(layout.caption);
+    setObjectName(QString::fromLatin1(layout.objectName));
     setWindowTitle(caption);
     setAccessibleName(caption);
     exposeAsWindow(this);
-    setFixedSize(clientSize);
+    setFixedSize(layout.clientWidth, layout.clientHeight);
     setFont(systemPixelFont(11));
     paintWindow(this, Background::Silver);
     // Closing a side window only hides it, and it never keeps the program
     // running once the main window is gone.
     setAttribute(Qt::WA_QuitOnClose, false);
+
+    const int valueRoom = textRoom(layout.rows.front().value.width, true);
+    const QFont valueFont = fittingFont(systemPixelFont(layout.valuePixels), typicalLongNumber(), valueRoom, false);
+    // One font for all names, so that they stay alike.
+    QFont nameFont = systemPixelFont(layout.namePixels);
+    if (layout.namesFitted)
+        for (const SideRowLayout& row : layout.rows)
+            nameFont = fittingFont(nameFont, QString::fromUtf8(row.unitName), textRoom(row.name.width, false));
+    for (std::size_t i = 0; i < layout.rows.size(); ++i)
+        addRow(static_cast<int>(i) + 1, layout.rows[i], valueFont, nameFont);
+
+    const QFont buttonFont = systemPixelFont(layout.buttonPixels);
+    if (layout.note) addNote(*layout.note, buttonFont);
+    for (const SideButtonLayout& button : layout.buttons) {
+        QPushButton* pushButton = addButton(button, buttonFont);
+        connectHandler(pushButton, &QPushButton::clicked, this, [this, number = button.number] { ButtonClick(number); });
+    }
+    for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
+        setTabOrder(tabStop(layout.tabOrder[i - 1]), tabStop(layout.tabOrder[i]));
+    hide();
 }
 
 SideForm::~SideForm() = default;
 
-void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
-                      const QString& unitName, const QFont& valueFont, const QFont& nameFont) {
+void SideForm::addRow(int row, const SideRowLayout& layout, const QFont& valueFont, const QFont& nameFont) {
+    const QString unitName = QString::fromUtf8(layout.unitName);
     auto* value = new QLineEdit(this);
-    value->setObjectName(valueName);
-    value->setGeometry(valuePlace);
+    value->setObjectName(QStringLiteral("Edit%1").arg(row));
+    value->setGeometry(placeRect(layout.value));
     value->setFont(valueFont);
     paintValueField(value, Colour::Navy);
     value->setAccessibleName(unitName);
 
     auto* name = new QLineEdit(unitName, this);
-    name->setObjectName(nameName);
-    name->setGeometry(namePlace);
+    name->setObjectName(QStringLiteral("Edit%1").arg(row + static_cast<int>(layout_.rows.size())));
+    name->setGeometry(placeRect(layout.name));
     name->setFont(nameFont);
     name->setReadOnly(true);
     name->setFrame(false);
@@ -59,18 +99,53 @@ void SideForm::addRow(const QString& valueName, QRect valuePlace, const QString&
     exposeAsLabel(name, value);
 
     rows_.push_back({value, name});
-    const int row = rowCount();
     new ValueKeyFilter(value, FullStopRule::Dropped, [this, row](QChar& key) { EditKeyPress(row, key); });
 }
 
-QPushButton* SideForm::addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font) {
+void SideForm::addNote(const SideNoteLayout& note, const QFont& font) {
+    auto* label = new QLabel(QString::fromUtf8(note.text), this);
+    label->setObjectName(QString::fromLatin1(note.objectName));
+    const QString text = label->text();
+    const QFont labelFont = fittingFont(font, text, width() - 16);
+    const int labelWidth = std::max(note.designed.width, QFontMetrics(labelFont).horizontalAdvance(text) + 2);
+    label->setGeometry(note.designed.x + note.designed.width / 2 - labelWidth / 2, note.designed.y, labelWidth,
+                       note.designed.height);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(labelFont);
+    setTextColour(label, QPalette::WindowText, Colour::Navy);
+}
+
+QPushButton* SideForm::addButton(const SideButtonLayout& layout, const QFont& font) {
+    const QString caption = QString::fromUtf8(layout.caption);
     auto* button = new QPushButton(caption, this);
-    button->setObjectName(objectName);
-    button->setGeometry(place);
+    button->setObjectName(QStringLiteral("Button%1").arg(layout.number));
+    button->setGeometry(placeRect(layout.place));
     button->setFont(font);
     button->setAccessibleName(caption);
     pressWithEnter(button);
     return button;
+}
+
+QWidget* SideForm::tabStop(TabStop stop) const {
+    switch (stop.kind) {
+        case TabStop::Value: return valueField(stop.number);
+        case TabStop::Name: return nameField(stop.number);
+        case TabStop::Button: break;
+    }
+    auto* button = findChild<QPushButton*>(QStringLiteral("Button%1").arg(stop.number), Qt::FindDirectChildrenOnly);
+    if (!button) throw std::out_of_range("no such button");
+    return button;
+}
+
+void SideForm::ButtonClick(int number) {
+    for (const SideButtonLayout& button : layout_.buttons) {
+        if (button.number != number) continue;
+        if (button.role == SideButtonRole::Save)
+            Save();
+        else
+            hide();
+        return;
+    }
 }
 
 QLineEdit* SideForm::valueField(int row) const {

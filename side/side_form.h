@@ -1,7 +1,7 @@
-// What the three side converters share: rows of a value field and a
-// read-only name field, the key handler and conversion on Enter, saving the
-// rows through the shared writer, hiding instead of closing, and centring on
-// the main window the first time they are shown.
+// A side converter built from its table (side/side_layout.h): rows of a
+// value field and a read-only name field, the key handler and conversion on
+// Enter, saving the rows through the shared writer, hiding instead of
+// closing, and centring on the main window the first time it is shown.
 #pragma once
 
 #include <QChar>
@@ -14,6 +14,7 @@
 #include "engine/side_conversion.h"
 #include "export/save_dialog.h"
 #include "export/save_table.h"
+#include "side/side_layout.h"
 #include "ui/window_placement.h"
 
 class QFont;
@@ -25,6 +26,8 @@ namespace mernix {
 class SideForm : public QWidget {
     Q_OBJECT
 public:
+    // Builds the window its table describes, hidden.
+    SideForm(QWidget* parent, const SideWindowLayout& layout);
     ~SideForm() override;
 
     // Key handler of the value field of row (from 1): key is the typed
@@ -40,6 +43,12 @@ public:
     // writes it. Cancelling the dialog changes nothing.
     void Save();
 
+    // What the window's button Button<number> does, by its role in the
+    // table: Save, or hide ("Выход"). Nothing for a button it does not have.
+    void ButtonClick(int number);
+    void Button1Click() { ButtonClick(1); }
+    void Button2Click() { ButtonClick(2); }
+
     int rowCount() const { return static_cast<int>(rows_.size()); }
     QLineEdit* valueField(int row) const;
     QLineEdit* nameField(int row) const;
@@ -53,28 +62,20 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // conversions: the window's table of formulas, one row per unit row.
-    SideForm(QWidget* parent, const QString& objectName, const QString& caption, QSize clientSize, SaveTable table,
-             const SideConversionTable& conversions);
-
-    // Adds the next row: its value field and name field at their places.
-    void addRow(const QString& valueName, QRect valuePlace, const QString& nameName, QRect namePlace,
-                const QString& unitName, const QFont& valueFont, const QFont& nameFont);
-    QPushButton* addButton(const QString& objectName, const QString& caption, QRect place, const QFont& font);
-
-    // Room for text in a line edit of a width: its margins taken off.
-    static constexpr int textRoom(int fieldWidth, bool framed) { return fieldWidth - (framed ? 8 : 5); }
-    // A long printed number, to narrow the value fields' font by.
-    static inline const QString kTypicalLongNumber = QStringLiteral("9,5367431640625E-7");
-
     SaveTable tabl;
 
 private:
+    void addRow(int row, const SideRowLayout& layout, const QFont& valueFont, const QFont& nameFont);
+    void addNote(const SideNoteLayout& note, const QFont& font);
+    QPushButton* addButton(const SideButtonLayout& button, const QFont& font);
+    QWidget* tabStop(TabStop stop) const;
+
     struct Row {
         QLineEdit* value;
         QLineEdit* name;
     };
 
+    const SideWindowLayout& layout_;
     std::vector<Row> rows_;
     const SideConversionTable& conversions_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three side windows as designed.
+#include <stdexcept>
+
+#include "side/side_layout.h"
+
+namespace mernix {
+namespace {
+
+// ---- Angular speed and angular acceleration: alike but for their captions,
+// unit names and name field widths.
+
+constexpr SideButtonLayout kAngularButtons[] = {
+    {2, "Сохранить", SideButtonRole::Save, {8, 144, 121, 25}},
+    {1, "Выход", SideButtonRole::Exit, {168, 144, 105, 25}},
+};
+
+// Edit1, Edit3, Edit4, the name fields, Edit2, then the buttons.
+constexpr TabStop kAngularTabOrder[] = {
+    {TabStop::Value, 1}, {TabStop::Value, 3}, {TabStop::Value, 4}, {TabStop::Name, 1},   {TabStop::Name, 2},
+    {TabStop::Name, 3},  {TabStop::Name, 4},  {TabStop::Value, 2}, {TabStop::Button, 1}, {TabStop::Button, 2},
+};
+
+constexpr SideRowLayout angularRow(const char* unitName, int top, int nameWidth) {
+    return {unitName, {8, top, 121, 28}, {144, top, nameWidth, 21}};
+}
+
+constexpr SideRowLayout kAngularSpeedRows[] = {
+    angularRow("Радиан в секунду", 8, 145),
+    angularRow("Оборотов в секунду", 40, 153),
+    angularRow("Градусов в секунду", 72, 153),
+    angularRow("Град в секунду", 104, 145),
+};
+
+constexpr SideRowLayout kAngularAccelerationRows[] = {
+    angularRow("Радиан в секунду^2", 8, 161),
+    angularRow("Оборотов в секунду^2", 40, 169),
+    angularRow("Градусов в секунду^2", 72, 169),
+    angularRow("Град в секунду^2", 104, 145),
+};
+
+constexpr SideWindowLayout kAngularSpeed = {
+    "Form3", "Угловая скорость", 318, 186, 16, 16, 13, true, kAngularSpeedRows, kAngularButtons, nullptr,
+    kAngularTabOrder, 2, 5, angularConversions,
+};
+
+constexpr SideWindowLayout kAngularAcceleration = {
+    "Form2", "Угловое ускорение", 319, 180, 16, 16, 13, true, kAngularAccelerationRows, kAngularButtons, nullptr,
+    kAngularTabOrder, 2, 5, angularConversions,
+};
+
+// ---- Data transfer rate: eight rows 32 pixels apart, a note, two buttons.
+
+constexpr SideRowLayout rateRow(const char* unitName, int index) {
+    return {unitName, {8, 8 + 32 * index, 121, 21}, {144, 8 + 32 * index, 121, 21}};
+}
+
+constexpr SideRowLayout kTransferRateRows[] = {
+    rateRow("бит/с", 0), rateRow("Кбит/с", 1), rateRow("Мбит/с", 2), rateRow("Гбит/с", 3),
+    rateRow("Б/с", 4),   rateRow("КБ/с", 5),   rateRow("МБ/с", 6),   rateRow("ГБ/с", 7),
+};
+
+constexpr SideButtonLayout kTransferRateButtons[] = {
+    {1, "Сохранить", SideButtonRole::Save, {8, 272, 75, 25}},
+    {2, "Выход", SideButtonRole::Exit, {160, 272, 75, 25}},
+};
+
+constexpr SideNoteLayout kTransferRateNote = {"Label1", "Для справки: 1 Байт(Б)= 8 бит", {48, 256, 153, 13}};
+
+// The value fields, the name fields, then the buttons.
+constexpr TabStop kTransferRateTabOrder[] = {
+    {TabStop::Value, 1}, {TabStop::Value, 2}, {TabStop::Value, 3},  {TabStop::Value, 4},  {TabStop::Value, 5},
+    {TabStop::Value, 6}, {TabStop::Value, 7}, {TabStop::Value, 8},  {TabStop::Name, 1},   {TabStop::Name, 2},
+    {TabStop::Name, 3},  {TabStop::Name, 4},  {TabStop::Name, 5},   {TabStop::Name, 6},   {TabStop::Name, 7},
+    {TabStop::Name, 8},  {TabStop::Button, 1}, {TabStop::Button, 2},
+};
+
+constexpr SideWindowLayout kTransferRate = {
+    "Form4", "Скорость передачи данных", 242, 317, 11, 11, 11, false, kTransferRateRows, kTransferRateButtons,
+    &kTransferRateNote, kTransferRateTabOrder, 3, 9, transferRateConversions,
+};
+
+}  // namespace
+
+const SideWindowLayout& sideWindowLayout(SideWindow which) {
+    switch (which) {
+        case SideWindow::AngularSpeed: return kAngularSpeed;
+        case SideWindow::AngularAcceleration: return kAngularAcceleration;
+        case SideWindow::TransferRate: return kTransferRate;
+        case SideWindow::None: break;
+    }
+    throw std::out_of_range("no side window");
+}
+
+}  // namespace mernix
