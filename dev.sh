@@ -80,10 +80,10 @@ fuzz() {
   local dir=${BUILD_DIR}-fuzz seconds=${FUZZ_SECONDS:-60}
   CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERNIX_FUZZ=ON \
     -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF >/dev/null
-  cmake --build "$dir" -j "$JOBS" --target parse_number_fuzzer float_format_fuzzer conversion_fuzzer cli_batch_fuzzer
+  cmake --build "$dir" -j "$JOBS" --target parse_number_fuzzer float_format_fuzzer conversion_fuzzer side_conversion_fuzzer cli_batch_fuzzer
   local work
   work=$(mktemp -d)
-  for target in parse_number float_format conversion cli_batch; do
+  for target in parse_number float_format conversion side_conversion cli_batch; do
     # The checked-in seeds stay untouched; new inputs go to a scratch corpus.
     mkdir -p "$work/$target"
     cp tests/fuzz-corpus/$target/* "$work/$target/"
