@@ -55,20 +55,10 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
     // running once the main window is gone.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    const int valueRoom = textRoom(layout.rows.front().value.width, true);
-    const QFont valueFont = fittingFont(systemPixelFont(layout.valuePixels), typicalLongNumber(), valueRoom, false);
-    // One font for all names, so that they stay alike.
-    QFont nameFont = systemPixelFont(layout.namePixels);
-    if (layout.namesFitted)
-        for (const SideRowLayout& row : layout.rows)
-            nameFont = fittingFont(nameFont, QString::fromUtf8(row.unitName), textRoom(row.name.width, false));
-    for (std::size_t i = 0; i < layout.rows.size(); ++i)
-        addRow(static_cast<int>(i) + 1, layout.rows[i], valueFont, nameFont);
-
-    const QFont buttonFont = systemPixelFont(layout.buttonPixels);
-    if (layout.note) addNote(*layout.note, buttonFont);
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) addRow(static_cast<int>(i) + 1, layout.rows[i]);
+    if (layout.note) addNote(*layout.note);
     for (const SideButtonLayout& button : layout.buttons) {
-        QPushButton* pushButton = addButton(button, buttonFont);
+        QPushButton* pushButton = addButton(button);
         connectHandler(pushButton, &QPushButton::clicked, this, [this, number = button.number] { ButtonClick(number); });
     }
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
@@ -78,19 +68,17 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
 
 SideForm::~SideForm() = default;
 
-void SideForm::addRow(int row, const SideRowLayout& layout, const QFont& valueFont, const QFont& nameFont) {
+void SideForm::addRow(int row, const SideRowLayout& layout) {
     const QString unitName = QString::fromUtf8(layout.unitName);
     auto* value = new QLineEdit(this);
     value->setObjectName(QStringLiteral("Edit%1").arg(row));
     value->setGeometry(placeRect(layout.value));
-    value->setFont(valueFont);
     paintValueField(value, Colour::Navy);
     value->setAccessibleName(unitName);
 
     auto* name = new QLineEdit(unitName, this);
     name->setObjectName(QStringLiteral("Edit%1").arg(row + static_cast<int>(layout_.rows.size())));
     name->setGeometry(placeRect(layout.name));
-    name->setFont(nameFont);
     name->setReadOnly(true);
     name->setFrame(false);
     paintAsLabel(name, Background::Silver, Colour::Navy);
@@ -102,28 +90,51 @@ void SideForm::addRow(int row, const SideRowLayout& layout, const QFont& valueFo
     new ValueKeyFilter(value, FullStopRule::Dropped, [this, row](QChar& key) { EditKeyPress(row, key); });
 }
 
-void SideForm::addNote(const SideNoteLayout& note, const QFont& font) {
+void SideForm::addNote(const SideNoteLayout& note) {
     auto* label = new QLabel(QString::fromUtf8(note.text), this);
     label->setObjectName(QString::fromLatin1(note.objectName));
-    const QString text = label->text();
-    const QFont labelFont = fittingFont(font, text, width() - 16);
-    const int labelWidth = std::max(note.designed.width, QFontMetrics(labelFont).horizontalAdvance(text) + 2);
-    label->setGeometry(note.designed.x + note.designed.width / 2 - labelWidth / 2, note.designed.y, labelWidth,
-                       note.designed.height);
+    label->setGeometry(placeRect(note.designed));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(labelFont);
     setTextColour(label, QPalette::WindowText, Colour::Navy);
+    note_ = label;
 }
 
-QPushButton* SideForm::addButton(const SideButtonLayout& layout, const QFont& font) {
+QPushButton* SideForm::addButton(const SideButtonLayout& layout) {
     const QString caption = QString::fromUtf8(layout.caption);
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QStringLiteral("Button%1").arg(layout.number));
     button->setGeometry(placeRect(layout.place));
-    button->setFont(font);
     button->setAccessibleName(caption);
     pressWithEnter(button);
     return button;
+}
+
+void SideForm::applyFaces() {
+    if (facesApplied_) return;
+    facesApplied_ = true;
+    const SideWindowLayout& layout = layout_;
+    const int valueRoom = textRoom(layout.rows.front().value.width, true);
+    const QFont valueFont = fittingFont(systemPixelFont(layout.valuePixels), typicalLongNumber(), valueRoom, false);
+    // One font for all names, so that they stay alike.
+    QFont nameFont = systemPixelFont(layout.namePixels);
+    if (layout.namesFitted)
+        for (const SideRowLayout& row : layout.rows)
+            nameFont = fittingFont(nameFont, QString::fromUtf8(row.unitName), textRoom(row.name.width, false));
+    for (const Row& row : rows_) {
+        row.value->setFont(valueFont);
+        row.name->setFont(nameFont);
+    }
+    const QFont buttonFont = systemPixelFont(layout.buttonPixels);
+    if (note_) {
+        // Centred on its designed place, as wide as its text needs within the window.
+        const Place designed = layout.note->designed;
+        const QString text = note_->text();
+        const QFont noteFont = fittingFont(buttonFont, text, width() - 16);
+        const int noteWidth = std::max(designed.width, QFontMetrics(noteFont).horizontalAdvance(text) + 2);
+        note_->setGeometry(designed.x + designed.width / 2 - noteWidth / 2, designed.y, noteWidth, designed.height);
+        note_->setFont(noteFont);
+    }
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) button->setFont(buttonFont);
 }
 
 QWidget* SideForm::tabStop(TabStop stop) const {
@@ -183,6 +194,10 @@ void SideForm::Save() {
 void SideForm::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
 
 void SideForm::setVisible(bool visible) {
+    // Faces are chosen when the window is first shown, not when it is
+    // created at start-up: fitting a text to its place loads every face it
+    // tries, and a window that is never opened should not cost that time.
+    if (visible) applyFaces();
     placement_.beforeSetVisible(this, visible);
     QWidget::setVisible(visible);
 }

@@ -18,6 +18,7 @@
 #include "ui/window_placement.h"
 
 class QFont;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -65,9 +66,11 @@ protected:
     SaveTable tabl;
 
 private:
-    void addRow(int row, const SideRowLayout& layout, const QFont& valueFont, const QFont& nameFont);
-    void addNote(const SideNoteLayout& note, const QFont& font);
-    QPushButton* addButton(const SideButtonLayout& button, const QFont& font);
+    void addRow(int row, const SideRowLayout& layout);
+    void addNote(const SideNoteLayout& note);
+    QPushButton* addButton(const SideButtonLayout& button);
+    // The fonts of the fields, buttons and note, fitted to their places.
+    void applyFaces();
     QWidget* tabStop(TabStop stop) const;
 
     struct Row {
@@ -77,6 +80,8 @@ private:
 
     const SideWindowLayout& layout_;
     std::vector<Row> rows_;
+    QLabel* note_ = nullptr;
+    bool facesApplied_ = false;
     const SideConversionTable& conversions_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;
     FirstShowPlacement placement_;

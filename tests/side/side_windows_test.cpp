@@ -365,6 +365,10 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
     TForm3 angular;
     TForm2 acceleration;
     TForm4 rate;
+    // Faces are settled when a window is first shown.
+    for (SideForm* form : {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration),
+                           static_cast<SideForm*>(&rate)})
+        form->show();
     EXPECT_EQ(angular.size(), QSize(318, 186));
     EXPECT_EQ(acceleration.size(), QSize(319, 180));
     EXPECT_EQ(rate.size(), QSize(242, 317));
@@ -426,6 +430,7 @@ TEST_F(SideWindows, EveryFixedTextFitsItsPlace) {
     TForm4 rate;
     for (SideForm* form :
          {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)}) {
+        form->show();  // faces are settled when a window is first shown
         for (int row = 1; row <= form->rowCount(); ++row) {
             const QLineEdit* name = form->nameField(row);
             EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width() - 4)
