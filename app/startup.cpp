@@ -37,17 +37,27 @@ MernixWindows createWindows() {
     windows.form3 = std::make_unique<TForm3>();
     windows.form4 = std::make_unique<TForm4>();
     windows.form2 = std::make_unique<TForm2>();
-    windows.form5 = std::make_unique<TForm5>();
-    for (QWidget* other : {static_cast<QWidget*>(windows.form3.get()), static_cast<QWidget*>(windows.form4.get()),
-                           static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form5.get())}) {
-        other->installEventFilter(new TransientForOwner(windows.form1.get(), other));
-        other->setAttribute(Qt::WA_QuitOnClose, false);
-    }
     CompanionWindows companions;
     companions[SideWindow::AngularSpeed] = windows.form3.get();
     companions[SideWindow::AngularAcceleration] = windows.form2.get();
     companions[SideWindow::TransferRate] = windows.form4.get();
+    // A side window added after these three needs no class of its own: it
+    // is made from its table.
+    for (int i = 1; i < kSideWindowCount; ++i) {
+        const auto which = static_cast<SideWindow>(i);
+        if (companions[which] != nullptr) continue;
+        windows.moreSideWindows.push_back(std::make_unique<SideForm>(nullptr, sideWindowLayout(which)));
+        companions[which] = windows.moreSideWindows.back().get();
+    }
+    windows.form5 = std::make_unique<TForm5>();
     companions.settings = windows.form5.get();
+    for (QWidget* other : companions.side) {
+        if (other == nullptr) continue;
+        other->installEventFilter(new TransientForOwner(windows.form1.get(), other));
+        other->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    windows.form5->installEventFilter(new TransientForOwner(windows.form1.get(), windows.form5.get()));
+    windows.form5->setAttribute(Qt::WA_QuitOnClose, false);
     windows.form1->attachWindows(companions);
     return windows;
 }

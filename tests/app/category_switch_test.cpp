@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "catalogue/catalogue.h"
+#include "side/side_layout.h"
 #include "main_window_fixture.h"
 #include "tests/text_compare.h"
 
@@ -166,6 +167,33 @@ TEST_F(CategorySwitchTest, SideButtonsOpenTheirWindows) {
     EXPECT_TRUE(windows.form3->isVisible());
     QTest::mouseClick(button(5), Qt::LeftButton);
     EXPECT_TRUE(windows.form4->isVisible());
+}
+
+// Whatever side windows there are: each button a category shows opens the
+// window its record names, built from that window's table.
+TEST_F(CategorySwitchTest, EverySideButtonOpensTheWindowItsRecordNames) {
+    const auto windowNamed = [](const char* objectName) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(objectName)) return w;
+        return nullptr;
+    };
+    int opened = 0;
+    for (int n = 1; n <= kCategoryCount; ++n) {
+        const CategoryRecord& record = categoryRecord(n);
+        for (const auto& [number, which] : {std::pair{4, record.button4Opens}, std::pair{5, record.button5Opens}}) {
+            if (which == SideWindow::None) continue;
+            QWidget* window = windowNamed(sideWindowLayout(which).objectName);
+            ASSERT_NE(window, nullptr) << "category " << n << " Button" << number;
+            window->hide();
+            select(n);
+            ASSERT_FALSE(button(number)->isHidden()) << "category " << n << " Button" << number;
+            QTest::mouseClick(button(number), Qt::LeftButton);
+            EXPECT_TRUE(window->isVisible()) << "category " << n << " Button" << number;
+            window->hide();
+            ++opened;
+        }
+    }
+    EXPECT_GE(opened, 3);
 }
 
 TEST_F(CategorySwitchTest, ReselectingACategoryEmptiesItsValues) {
