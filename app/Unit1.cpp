@@ -41,17 +41,24 @@ constexpr int kSelectorHeight = 17;
 
 constexpr QSize kDesignedClientSize{646, 456};
 
+// The client area of a window whose face is set first: every widget made
+// after it is created and laid out in that face once, instead of in the
+// application's face and then again when the window's face arrives.
+FormBody* clientAreaInFace(QMainWindow* window, const QFont& face) {
+    window->setFont(face);
+    return new FormBody(window);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      body_(new FormBody(this)),
+      body_(clientAreaInFace(this, mainWindowFont())),
       grid_(body_),
       SaveDialog1(std::make_unique<QtSaveDialog>(this, texts::kSaveFilterDescription, texts::kSaveFilterPattern)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(mainWindowFont());
     paintWindow(this, Background::ButtonFace);
     body_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(body_);
