@@ -36,12 +36,13 @@ int nameFieldWidth(Column column) { return placeOf(column).nameWidth; }
 bool SlotGrid::hasKeyHandler(Slot slot) { return !(slot.column == Column::H2 && slot.row > 4); }
 
 SlotGrid::SlotGrid(QWidget* parent) {
+    FieldPalettes palettes;
     forEachSlot([&](Slot slot) {
         const int y = slotRowY(slot.row);
         QLineEdit* value = hasKeyHandler(slot) ? new ValueField(slot, parent) : new QLineEdit(parent);
         value->setObjectName(editName(valueFieldNumber(slot)));
         value->setGeometry(valueFieldX(slot.column), y, kValueFieldWidth, kFieldHeight);
-        paintValueField(value, Colour::Black);
+        palettes.paintValueField(value, Colour::Black);
         value->hide();
         values_[slotIndex(slot)] = value;
 
@@ -51,7 +52,7 @@ SlotGrid::SlotGrid(QWidget* parent) {
         name->setReadOnly(true);
         name->setFrame(false);
         // A name field reads as a label: no border, the window's colours.
-        paintAsLabel(name, Background::ButtonFace, Colour::Black);
+        palettes.paintAsLabel(name, Background::ButtonFace, Colour::Black);
         exposeAsLabel(name, value);
         names_[slotIndex(slot)] = name;
     });
