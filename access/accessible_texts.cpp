@@ -60,8 +60,11 @@ private:
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) return nullptr;
+    // Qt asks for every object; looking the property up by name searches
+    // every class's declared properties first, so the few exposed widgets
+    // are told apart by their dynamic property names, which most lack.
+    if (!object->isWidgetType() || !object->dynamicPropertyNames().contains(kRoleProperty)) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
     switch (static_cast<Exposed>(widget->property(kRoleProperty).toInt())) {
         case Exposed::Label:
         case Exposed::Heading: return new StaticTextAccessible(widget);

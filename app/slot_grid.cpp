@@ -47,13 +47,16 @@ SlotGrid::SlotGrid(QWidget* parent) {
         values_[slotIndex(slot)] = value;
 
         auto* name = new QLineEdit(parent);
+        // Exposed before it reports its first change (setReadOnly does), so
+        // that a screen reader's view of it is made once, as a label, and
+        // never first as an editable text.
+        exposeAsLabel(name, value);
         name->setObjectName(editName(nameFieldNumber(slot)));
         name->setGeometry(nameFieldX(slot.column), y, nameFieldWidth(slot.column), kFieldHeight);
         name->setReadOnly(true);
         name->setFrame(false);
         // A name field reads as a label: no border, the window's colours.
         palettes.paintAsLabel(name, Background::ButtonFace, Colour::Black);
-        exposeAsLabel(name, value);
         names_[slotIndex(slot)] = name;
     });
 }
