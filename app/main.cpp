@@ -7,7 +7,7 @@
 
 #include "app/application_title.h"
 #include "app/command_line.h"
-#include "app/first_frame.h"
+#include "app/application_icon.h"
 #include "app/mernix_application.h"
 #include "app/startup.h"
 #ifdef MERNIX_FIRST_FRAME_PROBE  // the start-up benchmark's build of this file
@@ -25,21 +25,14 @@ int main(int argc, char** argv) {
     // QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     mernix::MernixApplication app(argc, argv);
-    // The icon at 64 pixels is there from the start: title bars and task bars
-    // draw from it. Decoding the 256-pixel one costs about a twentieth of the
-    // time to the first frame, so it joins the icon once that frame is shown.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/64/mernix.png")));
+    QApplication::setWindowIcon(
+        mernix::iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     mernix::ApplicationTitle::set(mernix::kStartupTitle);
 
     mernix::MernixWindows windows = mernix::createWindows();
     windows.form1->centreOnDesktop();
     windows.form1->show();
     windows.form1->activateWindow();
-    mernix::afterFirstFrame(windows.form1.get(), [] {
-        QIcon icon = QApplication::windowIcon();
-        icon.addFile(QStringLiteral(":/icons/256/mernix.png"));
-        QApplication::setWindowIcon(icon);
-    });
 #ifdef MERNIX_FIRST_FRAME_PROBE
     mernix::bench::quitAfterFirstFrame(windows.form1.get());
 #endif
