@@ -50,7 +50,7 @@ SlotGrid::SlotGrid(QWidget* parent) {
         // Exposed before it reports its first change (setReadOnly does), so
         // that a screen reader's view of it is made once, as a label, and
         // never first as an editable text.
-        exposeAsLabel(name, value);
+        exposeNewAsLabel(name, value);
         name->setObjectName(editName(nameFieldNumber(slot)));
         name->setGeometry(nameFieldX(slot.column), y, nameFieldWidth(slot.column), kFieldHeight);
         name->setReadOnly(true);
