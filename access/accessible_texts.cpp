@@ -60,8 +60,11 @@ private:
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) return nullptr;
+    // Qt asks for every object; looking the property up by name searches
+    // every class's declared properties first, so the few exposed widgets
+    // are told apart by their dynamic property names, which most lack.
+    if (!object->isWidgetType() || !object->dynamicPropertyNames().contains(kRoleProperty)) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
     switch (static_cast<Exposed>(widget->property(kRoleProperty).toInt())) {
         case Exposed::Label:
         case Exposed::Heading: return new StaticTextAccessible(widget);
@@ -70,25 +73,37 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-void expose(QWidget* widget, Exposed as) {
+enum class Earlier { MayExist, NoneUnlessActive };
+
+void expose(QWidget* widget, Exposed as, Earlier earlier = Earlier::MayExist) {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
     }();
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(as));
+    if (earlier == Earlier::NoneUnlessActive && !QAccessible::isActive()) return;
     // Qt makes a widget's interface as soon as the widget reports a change
     // (its text set in its constructor, say) and keeps it; drop any made
     // before this, so that the next question meets the factory.
-    if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setLabelFor(QLineEdit* nameField, QWidget* valueField) {
+    nameField->setProperty(kLabelForProperty, QVariant::fromValue(QPointer<QWidget>(valueField)));
 }
 
 }  // namespace
 
 void exposeAsLabel(QLineEdit* nameField, QWidget* valueField) {
-    nameField->setProperty(kLabelForProperty, QVariant::fromValue(QPointer<QWidget>(valueField)));
+    setLabelFor(nameField, valueField);
     expose(nameField, Exposed::Label);
+}
+
+void exposeNewAsLabel(QLineEdit* nameField, QWidget* valueField) {
+    setLabelFor(nameField, valueField);
+    expose(nameField, Exposed::Label, Earlier::NoneUnlessActive);
 }
 
 void exposeAsHeading(QLabel* heading) { expose(heading, Exposed::Heading); }

@@ -14,6 +14,10 @@ namespace mernix {
 // named by its own text, with the label-for relation to valueField, and not
 // visible while it is empty, hidden or outside its parent's rectangle.
 void exposeAsLabel(QLineEdit* nameField, QWidget* valueField);
+// exposeAsLabel for a name field just made, before anything is set on it.
+// Without an assistive technology Qt makes no interface for a line edit
+// until it reports a change, so none is looked for and dropped then.
+void exposeNewAsLabel(QLineEdit* nameField, QWidget* valueField);
 
 // A heading that may lie outside its parent's rectangle: static text, not
 // visible while out of view.

@@ -41,18 +41,26 @@ constexpr int kSelectorHeight = 17;
 
 constexpr QSize kDesignedClientSize{646, 456};
 
+// The client area of a window whose face and colours are set first: every
+// widget made after it starts from them, instead of being laid out in the
+// application's face and then again when the window's face arrives, and
+// repainted when the window's colours reach it.
+FormBody* clientAreaInLook(QMainWindow* window, const QFont& face) {
+    window->setFont(face);
+    paintWindow(window, Background::ButtonFace);
+    return new FormBody(window);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      body_(new FormBody(this)),
+      body_(clientAreaInLook(this, mainWindowFont())),
       grid_(body_),
       SaveDialog1(std::make_unique<QtSaveDialog>(this, texts::kSaveFilterDescription, texts::kSaveFilterPattern)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(mainWindowFont());
-    paintWindow(this, Background::ButtonFace);
     body_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(body_);
 

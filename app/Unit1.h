@@ -94,7 +94,8 @@ public:
     // last two items of the File menu.
     void FindUnitClick();
     void CopyResultsClick();
-    mernix::UnitSearchBox* searchBox() const { return searchBox_; }
+    // The search box over the client area, made the first time it is asked for.
+    mernix::UnitSearchBox* searchBox();
     void FormActivate();
     // Enter in the value field of a slot (the key handlers' conversion).
     void EditEnter(mernix::Slot slot);

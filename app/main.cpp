@@ -7,6 +7,7 @@
 
 #include "app/application_title.h"
 #include "app/command_line.h"
+#include "app/application_icon.h"
 #include "app/mernix_application.h"
 #include "app/startup.h"
 #ifdef MERNIX_FIRST_FRAME_PROBE  // the start-up benchmark's build of this file
@@ -24,10 +25,8 @@ int main(int argc, char** argv) {
     // QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     mernix::MernixApplication app(argc, argv);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/64/mernix.png"));
-    icon.addFile(QStringLiteral(":/icons/256/mernix.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(
+        mernix::iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     mernix::ApplicationTitle::set(mernix::kStartupTitle);
 
     mernix::MernixWindows windows = mernix::createWindows();

@@ -25,10 +25,6 @@ const QString kNothingToCopy = QStringLiteral("Копировать нечего
 }  // namespace
 
 void TForm1::buildFindAndCopyItems() {
-    searchBox_ = new UnitSearchBox(this, body_);
-    connectHandler(searchBox_, &UnitSearchBox::unitChosen, this,
-                   [this](UnitHit hit, const QString& number) { goToFoundUnit(hit, number); });
-
     // After the existing items, so that none of them, their order or their
     // access keys change.
     N1->addSeparator();
@@ -48,7 +44,18 @@ void TForm1::buildFindAndCopyItems() {
     connectHandler(CopyResultsItem, &QAction::triggered, this, &TForm1::CopyResultsClick);
 }
 
-void TForm1::FindUnitClick() { searchBox_->open(); }
+void TForm1::FindUnitClick() { searchBox()->open(); }
+
+// Made when it is first wanted: most runs never search, and the window's
+// first frame need not wait for a list view nobody sees.
+UnitSearchBox* TForm1::searchBox() {
+    if (searchBox_ == nullptr) {
+        searchBox_ = new UnitSearchBox(this, body_);
+        connectHandler(searchBox_, &UnitSearchBox::unitChosen, this,
+                       [this](UnitHit hit, const QString& number) { goToFoundUnit(hit, number); });
+    }
+    return searchBox_;
+}
 
 // What choosing an entry does: the unit's radio button as a click would
 // press it (a click on the selected one changes nothing), ">>" when the unit

@@ -36,23 +36,27 @@ int nameFieldWidth(Column column) { return placeOf(column).nameWidth; }
 bool SlotGrid::hasKeyHandler(Slot slot) { return !(slot.column == Column::H2 && slot.row > 4); }
 
 SlotGrid::SlotGrid(QWidget* parent) {
+    FieldPalettes palettes;
     forEachSlot([&](Slot slot) {
         const int y = slotRowY(slot.row);
         QLineEdit* value = hasKeyHandler(slot) ? new ValueField(slot, parent) : new QLineEdit(parent);
         value->setObjectName(editName(valueFieldNumber(slot)));
         value->setGeometry(valueFieldX(slot.column), y, kValueFieldWidth, kFieldHeight);
-        paintValueField(value, Colour::Black);
+        palettes.paintValueField(value, Colour::Black);
         value->hide();
         values_[slotIndex(slot)] = value;
 
         auto* name = new QLineEdit(parent);
+        // Exposed before it reports its first change (setReadOnly does), so
+        // that a screen reader's view of it is made once, as a label, and
+        // never first as an editable text.
+        exposeNewAsLabel(name, value);
         name->setObjectName(editName(nameFieldNumber(slot)));
         name->setGeometry(nameFieldX(slot.column), y, nameFieldWidth(slot.column), kFieldHeight);
         name->setReadOnly(true);
         name->setFrame(false);
         // A name field reads as a label: no border, the window's colours.
-        paintAsLabel(name, Background::ButtonFace, Colour::Black);
-        exposeAsLabel(name, value);
+        palettes.paintAsLabel(name, Background::ButtonFace, Colour::Black);
         names_[slotIndex(slot)] = name;
     });
 }

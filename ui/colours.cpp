@@ -104,17 +104,17 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
     widget->setPalette(palette);
 }
 
-void paintValueField(QWidget* field, Colour text) {
-    if (!designedColoursInUse()) return;
-    QPalette palette = field->palette();
+namespace {
+
+// A designed value field's palette, from the one the field starts with.
+QPalette valueFieldPalette(QPalette palette, Colour text) {
     palette.setColor(QPalette::Base, colourOf(Colour::White));
     palette.setColor(QPalette::Text, colourOf(text));
-    field->setPalette(palette);
+    return palette;
 }
 
-void paintAsLabel(QWidget* field, Background windowBackground, Colour text) {
-    QPalette palette = field->palette();
-    if (designedColoursInUse()) {
+QPalette labelPalette(QPalette palette, bool designed, Background windowBackground, Colour text) {
+    if (designed) {
         palette.setColor(QPalette::Base, designedBackground(windowBackground));
         palette.setColor(QPalette::Text, colourOf(text));
     } else {
@@ -125,7 +125,40 @@ void paintAsLabel(QWidget* field, Background windowBackground, Colour text) {
             palette.setColor(group, QPalette::Text, theme.color(group, QPalette::WindowText));
         }
     }
-    field->setPalette(palette);
+    return palette;
+}
+
+}  // namespace
+
+void paintValueField(QWidget* field, Colour text) {
+    if (!designedColoursInUse()) return;
+    field->setPalette(valueFieldPalette(field->palette(), text));
+}
+
+void paintAsLabel(QWidget* field, Background windowBackground, Colour text) {
+    field->setPalette(labelPalette(field->palette(), designedColoursInUse(), windowBackground, text));
+}
+
+FieldPalettes::FieldPalettes() : designed_(designedColoursInUse()) {}
+
+const QPalette& FieldPalettes::paletteFor(QWidget* field, Kind kind, Colour text, Background background) {
+    const QPalette from = field->palette();
+    for (const Worked& w : worked_)
+        if (w.kind == kind && w.text == text && w.background == background && w.from == from &&
+            w.from.resolveMask() == from.resolveMask())
+            return w.result;
+    QPalette result = kind == Kind::Value ? valueFieldPalette(from, text) : labelPalette(from, designed_, background, text);
+    worked_.push_back({kind, text, background, from, std::move(result)});
+    return worked_.back().result;
+}
+
+void FieldPalettes::paintValueField(QWidget* field, Colour text) {
+    if (!designed_) return;
+    field->setPalette(paletteFor(field, Kind::Value, text, Background::ButtonFace));
+}
+
+void FieldPalettes::paintAsLabel(QWidget* field, Background windowBackground, Colour text) {
+    field->setPalette(paletteFor(field, Kind::Label, text, windowBackground));
 }
 
 }  // namespace mernix

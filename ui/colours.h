@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <vector>
 
 class QWidget;
 
@@ -65,5 +66,30 @@ void paintValueField(QWidget* field, Colour text);
 
 // A read-only field that reads as a label: the window's background and text.
 void paintAsLabel(QWidget* field, Background windowBackground, Colour text);
+
+// paintValueField and paintAsLabel for the many fields of one window, with
+// the same outcome: the scheme is decided once, and a palette once worked out
+// is given as it is to each further field that starts from the same palette
+// (its siblings), instead of being worked out again for every field.
+class FieldPalettes {
+public:
+    FieldPalettes();
+    void paintValueField(QWidget* field, Colour text);
+    void paintAsLabel(QWidget* field, Background windowBackground, Colour text);
+
+private:
+    enum class Kind { Value, Label };
+    struct Worked {
+        Kind kind;
+        Colour text;
+        Background background;
+        QPalette from;
+        QPalette result;
+    };
+    const QPalette& paletteFor(QWidget* field, Kind kind, Colour text, Background background);
+
+    bool designed_;
+    std::vector<Worked> worked_;
+};
 
 }  // namespace mernix

@@ -292,6 +292,63 @@ TEST(Colours, AThemeKeepsItsReadableTextsAndGetsBlackOrWhiteForFaintOnes) {
     }
 }
 
+// Every brush of every group, and which roles the palette sets itself.
+std::string paletteText(const QPalette& palette) {
+    std::string text = std::to_string(palette.resolveMask()) + ":";
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            text += " " + palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(QColor::HexArgb).toStdString();
+    return text;
+}
+
+TEST(Colours, FieldPalettesGiveEachFieldWhatTheOneFieldCallsGive) {
+    const QPalette saved = QApplication::palette();
+    const QPalette light = paletteOf(Qt::black, QColor(0xEF, 0xEF, 0xEF), Qt::black, Qt::white, Qt::black,
+                                     QColor(0xEF, 0xEF, 0xEF));
+    const QPalette dark = paletteOf(QColor(0xFC, 0xFC, 0xFC), QColor(0x2A, 0x2E, 0x32), QColor(0x60, 0x60, 0x60),
+                                    QColor(0x1B, 0x1E, 0x20), QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B));
+    for (const QPalette& theme : {light, dark}) {
+        QApplication::setPalette(theme);
+        // Twins: the same fields painted one call at a time and by one FieldPalettes.
+        QWidget alone;
+        QWidget together;
+        QWidget* parents[] = {&alone, &together};
+        for (QWidget* parent : parents) paintWindow(parent, Background::Silver);
+        // Fields that start from different palettes: two have text colours of their own.
+        std::vector<QLineEdit*> fields[2];
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i < 6; ++i) fields[side].push_back(new QLineEdit(parents[side]));
+            setTextColour(fields[side][3], QPalette::ButtonText, Colour::Navy);
+            setTextColour(fields[side][4], QPalette::ButtonText, Colour::Black);
+        }
+        FieldPalettes palettes;
+        for (int i = 0; i < 6; ++i) {
+            QLineEdit* one = fields[0][static_cast<std::size_t>(i)];
+            QLineEdit* many = fields[1][static_cast<std::size_t>(i)];
+            if (i % 3 == 0) {
+                paintValueField(one, Colour::Black);
+                palettes.paintValueField(many, Colour::Black);
+            } else if (i % 3 == 1) {
+                paintAsLabel(one, Background::Silver, Colour::Navy);
+                palettes.paintAsLabel(many, Background::Silver, Colour::Navy);
+            } else {
+                paintAsLabel(one, Background::ButtonFace, Colour::Black);
+                palettes.paintAsLabel(many, Background::ButtonFace, Colour::Black);
+            }
+        }
+        // Once more over the same fields: each starts from the palette now set.
+        for (int i = 0; i < 6; ++i) {
+            paintAsLabel(fields[0][static_cast<std::size_t>(i)], Background::Silver, Colour::Black);
+            palettes.paintAsLabel(fields[1][static_cast<std::size_t>(i)], Background::Silver, Colour::Black);
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(paletteText(fields[1][static_cast<std::size_t>(i)]->palette()),
+                      paletteText(fields[0][static_cast<std::size_t>(i)]->palette()))
+                << (&theme == &light ? "light" : "dark") << " theme, field " << i;
+    }
+    QApplication::setPalette(saved);
+}
+
 struct Clicks : QObject {
     void count() { ++count_; }
     void fail() { throw ConversionError("x"); }

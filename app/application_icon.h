@@ -1,0 +1,29 @@
+// The program's icon. Decoding its PNG files took about a sixteenth of the time
+// to the main window's first frame, so the build turns them into plain
+// pixels, which the program shows straight from its resources: the same
+// pixels, without decoding.
+//
+// A pixel file is "MXIP", the width and the height as 32-bit little-endian
+// numbers, then width × height pixels of red, green, blue and alpha bytes
+// (not premultiplied), row by row.
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+#include <QImage>
+#include <initializer_list>
+
+namespace mernix {
+
+// The pixel file of an image.
+QByteArray iconPixelFile(const QImage& image);
+
+// The image in a pixel file, sharing its bytes (which must outlive it); a
+// null image when the bytes are not a whole pixel file.
+QImage iconPixels(const QByteArray& file);
+
+// The icon made of the pixel files among the resources, from the smallest
+// size to the largest; a missing or damaged one is left out.
+QIcon iconFromPixelResources(std::initializer_list<const char*> resourcePaths);
+
+}  // namespace mernix
