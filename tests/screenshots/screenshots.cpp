@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     TForm1& form = *windows.form1;
     form.show();
     form.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    // The first activation applies the display defaults that Enter prints with.
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form)) return 1;
 
     auto* first = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(mernix::valueFieldNumber(mernix::C1(1))));
     first->setText(QStringLiteral("1"));
