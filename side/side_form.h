@@ -1,7 +1,8 @@
 // A side converter built from its table (side/side_layout.h): rows of a
 // value field and a read-only name field, the key handler and conversion on
 // Enter, saving the rows through the shared writer, hiding instead of
-// closing, and centring on the main window the first time it is shown.
+// closing, and, the first time it is shown, its faces fitted to their places
+// and its place centred on the main window.
 #pragma once
 
 #include <QChar>
@@ -69,7 +70,8 @@ private:
     void addRow(int row, const SideRowLayout& layout);
     void addNote(const SideNoteLayout& note);
     QPushButton* addButton(const SideButtonLayout& button);
-    // The fonts of the fields, buttons and note, fitted to their places.
+    // The fonts of the fields, buttons and note, fitted to their places;
+    // once, just before the first showing.
     void applyFaces();
     QWidget* tabStop(TabStop stop) const;
 
