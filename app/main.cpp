@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <iostream>
 
+#include "app/application_icon.h"
 #include "app/application_title.h"
 #include "app/command_line.h"
-#include "app/application_icon.h"
 #include "app/mernix_application.h"
 #include "app/startup.h"
 #ifdef MERNIX_FIRST_FRAME_PROBE  // the start-up benchmark's build of this file

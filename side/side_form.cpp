@@ -59,7 +59,8 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
     if (layout.note) addNote(*layout.note);
     for (const SideButtonLayout& button : layout.buttons) {
         QPushButton* pushButton = addButton(button);
-        connectHandler(pushButton, &QPushButton::clicked, this, [this, number = button.number] { ButtonClick(number); });
+        connectHandler(pushButton, &QPushButton::clicked, this,
+                       [this, number = button.number] { ButtonClick(number); });
     }
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         setTabOrder(tabStop(layout.tabOrder[i - 1]), tabStop(layout.tabOrder[i]));

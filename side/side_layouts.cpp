@@ -40,13 +40,39 @@ constexpr SideRowLayout kAngularAccelerationRows[] = {
 };
 
 constexpr SideWindowLayout kAngularSpeed = {
-    "Form3", "Угловая скорость", 318, 186, 16, 16, 13, true, kAngularSpeedRows, kAngularButtons, nullptr,
-    kAngularTabOrder, 2, 5, angularConversions,
+    .objectName = "Form3",
+    .caption = "Угловая скорость",
+    .clientWidth = 318,
+    .clientHeight = 186,
+    .valuePixels = 16,
+    .namePixels = 16,
+    .buttonPixels = 13,
+    .namesFitted = true,
+    .rows = kAngularSpeedRows,
+    .buttons = kAngularButtons,
+    .note = nullptr,
+    .tabOrder = kAngularTabOrder,
+    .saveColumns = 2,
+    .saveRows = 5,
+    .conversions = angularConversions,
 };
 
 constexpr SideWindowLayout kAngularAcceleration = {
-    "Form2", "Угловое ускорение", 319, 180, 16, 16, 13, true, kAngularAccelerationRows, kAngularButtons, nullptr,
-    kAngularTabOrder, 2, 5, angularConversions,
+    .objectName = "Form2",
+    .caption = "Угловое ускорение",
+    .clientWidth = 319,
+    .clientHeight = 180,
+    .valuePixels = 16,
+    .namePixels = 16,
+    .buttonPixels = 13,
+    .namesFitted = true,
+    .rows = kAngularAccelerationRows,
+    .buttons = kAngularButtons,
+    .note = nullptr,
+    .tabOrder = kAngularTabOrder,
+    .saveColumns = 2,
+    .saveRows = 5,
+    .conversions = angularConversions,
 };
 
 // ---- Data transfer rate: eight rows 32 pixels apart, a note, two buttons.
@@ -69,15 +95,28 @@ constexpr SideNoteLayout kTransferRateNote = {"Label1", "Для справки: 
 
 // The value fields, the name fields, then the buttons.
 constexpr TabStop kTransferRateTabOrder[] = {
-    {TabStop::Value, 1}, {TabStop::Value, 2}, {TabStop::Value, 3},  {TabStop::Value, 4},  {TabStop::Value, 5},
-    {TabStop::Value, 6}, {TabStop::Value, 7}, {TabStop::Value, 8},  {TabStop::Name, 1},   {TabStop::Name, 2},
-    {TabStop::Name, 3},  {TabStop::Name, 4},  {TabStop::Name, 5},   {TabStop::Name, 6},   {TabStop::Name, 7},
+    {TabStop::Value, 1}, {TabStop::Value, 2},  {TabStop::Value, 3},  {TabStop::Value, 4}, {TabStop::Value, 5},
+    {TabStop::Value, 6}, {TabStop::Value, 7},  {TabStop::Value, 8},  {TabStop::Name, 1},  {TabStop::Name, 2},
+    {TabStop::Name, 3},  {TabStop::Name, 4},   {TabStop::Name, 5},   {TabStop::Name, 6},  {TabStop::Name, 7},
     {TabStop::Name, 8},  {TabStop::Button, 1}, {TabStop::Button, 2},
 };
 
 constexpr SideWindowLayout kTransferRate = {
-    "Form4", "Скорость передачи данных", 242, 317, 11, 11, 11, false, kTransferRateRows, kTransferRateButtons,
-    &kTransferRateNote, kTransferRateTabOrder, 3, 9, transferRateConversions,
+    .objectName = "Form4",
+    .caption = "Скорость передачи данных",
+    .clientWidth = 242,
+    .clientHeight = 317,
+    .valuePixels = 11,
+    .namePixels = 11,
+    .buttonPixels = 11,
+    .namesFitted = false,
+    .rows = kTransferRateRows,
+    .buttons = kTransferRateButtons,
+    .note = &kTransferRateNote,
+    .tabOrder = kTransferRateTabOrder,
+    .saveColumns = 3,
+    .saveRows = 9,
+    .conversions = transferRateConversions,
 };
 
 }  // namespace

@@ -147,7 +147,8 @@ const QPalette& FieldPalettes::paletteFor(QWidget* field, Kind kind, Colour text
         if (w.kind == kind && w.text == text && w.background == background && w.from == from &&
             w.from.resolveMask() == from.resolveMask())
             return w.result;
-    QPalette result = kind == Kind::Value ? valueFieldPalette(from, text) : labelPalette(from, designed_, background, text);
+    QPalette result =
+        kind == Kind::Value ? valueFieldPalette(from, text) : labelPalette(from, designed_, background, text);
     worked_.push_back({kind, text, background, from, std::move(result)});
     return worked_.back().result;
 }

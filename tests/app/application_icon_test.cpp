@@ -13,9 +13,7 @@
 namespace mernix::testing {
 namespace {
 
-QString pngPath(int size) {
-    return QStringLiteral(MERNIX_ICON_PNG_DIR "/%1/mernix.png").arg(size);
-}
+QString pngPath(int size) { return QStringLiteral(MERNIX_ICON_PNG_DIR "/%1/mernix.png").arg(size); }
 
 QString pixelPath(int size) { return QStringLiteral(":/icons/%1/mernix.pixels").arg(size); }
 
@@ -68,12 +66,8 @@ TEST(ApplicationIcon, PixelFilesRoundTripAndDamagedOnesAreRefused) {
         const char* what;
         QByteArray bytes;
     } damaged[] = {
-        {"empty", QByteArray()},
-        {"header only", file.left(12)},
-        {"one pixel short", file.chopped(4)},
-        {"one byte long", file + '\0'},
-        {"wrong magic", wrongMagic},
-        {"zero width", zeroWidth},
+        {"empty", QByteArray()},        {"header only", file.left(12)}, {"one pixel short", file.chopped(4)},
+        {"one byte long", file + '\0'}, {"wrong magic", wrongMagic},    {"zero width", zeroWidth},
         {"absurd height", hugeHeight},
     };
     for (const auto& d : damaged) EXPECT_TRUE(iconPixels(d.bytes).isNull()) << d.what;

@@ -2,8 +2,8 @@
 #include <QLabel>
 
 #include "catalogue/catalogue.h"
-#include "side/side_layout.h"
 #include "main_window_fixture.h"
+#include "side/side_layout.h"
 #include "tests/text_compare.h"
 
 namespace mernix::testing {

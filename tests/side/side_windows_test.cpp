@@ -366,8 +366,8 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
     TForm2 acceleration;
     TForm4 rate;
     // Faces are settled when a window is first shown.
-    for (SideForm* form : {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration),
-                           static_cast<SideForm*>(&rate)})
+    for (SideForm* form :
+         {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)})
         form->show();
     EXPECT_EQ(angular.size(), QSize(318, 186));
     EXPECT_EQ(acceleration.size(), QSize(319, 180));

@@ -297,14 +297,16 @@ std::string paletteText(const QPalette& palette) {
     std::string text = std::to_string(palette.resolveMask()) + ":";
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            text += " " + palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(QColor::HexArgb).toStdString();
+            text += " " + palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role))
+                              .name(QColor::HexArgb)
+                              .toStdString();
     return text;
 }
 
 TEST(Colours, FieldPalettesGiveEachFieldWhatTheOneFieldCallsGive) {
     const QPalette saved = QApplication::palette();
-    const QPalette light = paletteOf(Qt::black, QColor(0xEF, 0xEF, 0xEF), Qt::black, Qt::white, Qt::black,
-                                     QColor(0xEF, 0xEF, 0xEF));
+    const QPalette light =
+        paletteOf(Qt::black, QColor(0xEF, 0xEF, 0xEF), Qt::black, Qt::white, Qt::black, QColor(0xEF, 0xEF, 0xEF));
     const QPalette dark = paletteOf(QColor(0xFC, 0xFC, 0xFC), QColor(0x2A, 0x2E, 0x32), QColor(0x60, 0x60, 0x60),
                                     QColor(0x1B, 0x1E, 0x20), QColor(0xFC, 0xFC, 0xFC), QColor(0x31, 0x36, 0x3B));
     for (const QPalette& theme : {light, dark}) {
