@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWindow>
+#include <vector>
 
 namespace mernix {
 
@@ -51,13 +52,13 @@ MernixWindows createWindows() {
     }
     windows.form5 = std::make_unique<TForm5>();
     companions.settings = windows.form5.get();
-    for (QWidget* other : companions.side) {
-        if (other == nullptr) continue;
+    std::vector<QWidget*> owned(companions.side.begin(), companions.side.end());
+    owned.push_back(windows.form5.get());
+    for (QWidget* other : owned) {
+        if (other == nullptr) continue;  // SideWindow::None
         other->installEventFilter(new TransientForOwner(windows.form1.get(), other));
         other->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    windows.form5->installEventFilter(new TransientForOwner(windows.form1.get(), windows.form5.get()));
-    windows.form5->setAttribute(Qt::WA_QuitOnClose, false);
     windows.form1->attachWindows(companions);
     return windows;
 }

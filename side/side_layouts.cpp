@@ -39,41 +39,30 @@ constexpr SideRowLayout kAngularAccelerationRows[] = {
     angularRow("Град в секунду^2", 104, 145),
 };
 
-constexpr SideWindowLayout kAngularSpeed = {
-    .objectName = "Form3",
-    .caption = "Угловая скорость",
-    .clientWidth = 318,
-    .clientHeight = 186,
-    .valuePixels = 16,
-    .namePixels = 16,
-    .buttonPixels = 13,
-    .namesFitted = true,
-    .rows = kAngularSpeedRows,
-    .buttons = kAngularButtons,
-    .note = nullptr,
-    .tabOrder = kAngularTabOrder,
-    .saveColumns = 2,
-    .saveRows = 5,
-    .conversions = angularConversions,
-};
+constexpr SideWindowLayout angularWindow(const char* objectName, const char* caption, int clientWidth, int clientHeight,
+                                         std::span<const SideRowLayout> rows) {
+    return {
+        .objectName = objectName,
+        .caption = caption,
+        .clientWidth = clientWidth,
+        .clientHeight = clientHeight,
+        .valuePixels = 16,
+        .namePixels = 16,
+        .buttonPixels = 13,
+        .namesFitted = true,
+        .rows = rows,
+        .buttons = kAngularButtons,
+        .note = nullptr,
+        .tabOrder = kAngularTabOrder,
+        .saveColumns = 2,
+        .saveRows = 5,
+        .conversions = angularConversions,
+    };
+}
 
-constexpr SideWindowLayout kAngularAcceleration = {
-    .objectName = "Form2",
-    .caption = "Угловое ускорение",
-    .clientWidth = 319,
-    .clientHeight = 180,
-    .valuePixels = 16,
-    .namePixels = 16,
-    .buttonPixels = 13,
-    .namesFitted = true,
-    .rows = kAngularAccelerationRows,
-    .buttons = kAngularButtons,
-    .note = nullptr,
-    .tabOrder = kAngularTabOrder,
-    .saveColumns = 2,
-    .saveRows = 5,
-    .conversions = angularConversions,
-};
+constexpr SideWindowLayout kAngularSpeed = angularWindow("Form3", "Угловая скорость", 318, 186, kAngularSpeedRows);
+constexpr SideWindowLayout kAngularAcceleration =
+    angularWindow("Form2", "Угловое ускорение", 319, 180, kAngularAccelerationRows);
 
 // ---- Data transfer rate: eight rows 32 pixels apart, a note, two buttons.
 

@@ -56,18 +56,24 @@ class DataError(Exception):
     pass
 
 
+def unit_key(path, number, fields, units):
+    """(category, slot) of a line naming a unit by category, slot and name; the name must be the unit's."""
+    key = (int(fields[0]), fields[1])
+    if key not in units:
+        raise DataError(f"{path}:{number}: no unit at category {key[0]} {key[1]}")
+    if units[key]["name"] != fields[2]:
+        raise DataError(f"{path}:{number}: {key[1]} of category {key[0]} is \"{units[key]['name']}\", "
+                        f"not \"{fields[2]}\"")
+    return key
+
+
 def read_listing(path, units, what, columns):
     """{(category, slot): fields after the name} of known_differences.tsv or unmapped.tsv."""
     listing = {}
     for number, fields in read_rows(path):
         if len(fields) != len(columns):
             raise DataError(f"{path}:{number}: expected {', '.join(columns)}")
-        key = (int(fields[0]), fields[1])
-        if key not in units:
-            raise DataError(f"{path}:{number}: no unit at category {key[0]} {key[1]}")
-        if units[key]["name"] != fields[2]:
-            raise DataError(f"{path}:{number}: {key[1]} of category {key[0]} is \"{units[key]['name']}\", "
-                            f"not \"{fields[2]}\"")
+        key = unit_key(path, number, fields, units)
         if key in listing:
             raise DataError(f"{path}:{number}: {what} lists category {key[0]} {key[1]} twice")
         if not fields[-1].strip():
@@ -85,12 +91,7 @@ def read_map(path, units):
             continue
         if len(fields) != 4:
             raise DataError(f"{path}:{number}: expected category, slot, name and expression")
-        key = (int(fields[0]), fields[1])
-        if key not in units:
-            raise DataError(f"{path}:{number}: no unit at category {key[0]} {key[1]}")
-        if units[key]["name"] != fields[2]:
-            raise DataError(f"{path}:{number}: {key[1]} of category {key[0]} is \"{units[key]['name']}\", "
-                            f"not \"{fields[2]}\"")
+        key = unit_key(path, number, fields, units)
         if key in mapping:
             raise DataError(f"{path}:{number}: category {key[0]} {key[1]} is mapped twice")
         mapping[key] = fields[3]
