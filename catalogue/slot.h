@@ -32,7 +32,7 @@ constexpr int rowsOf(Column c) { return isMainColumn(c) ? kMainRows : kHistoricR
 constexpr bool isValid(Slot s) { return s.row >= 1 && s.row <= rowsOf(s.column); }
 
 // Slot order: C1 rows down, then C2, C3, H1, H2. Returns a dense index
-// 0..74 (45 main slots, then 28 historic) used for look-up tables.
+// 0..72 (45 main slots, then 28 historic) used for look-up tables.
 constexpr int slotIndex(Slot s) {
     switch (s.column) {
         case Column::C1: return s.row - 1;

@@ -65,10 +65,15 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
                                          1, {0, 0, 137, 105}, client_);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
 
+    // Despite its caption, this group sets the precision (significant
+    // digits): item "n" gives precision n + 1.
     RadioGroup2 = new SettingsRadioGroup(QStringLiteral("Количество цифр после запятой:"),
                                          numberItems(1, mernix::kPrecisionItemCount), 3, {0, 112, 233, 105}, client_);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
 
+    // Despite its caption, this group sets the digits (fraction digits in
+    // fixed and number notation, the least exponent digits otherwise): item
+    // "n" gives digits n.
     RadioGroup3 = new SettingsRadioGroup(QStringLiteral("Точность:"), numberItems(0, mernix::kDigitsItemCount - 1), 4,
                                          {144, 0, 185, 105}, client_);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));

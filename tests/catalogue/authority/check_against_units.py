@@ -12,7 +12,9 @@ listed in unmapped.tsv. Every unit of the catalogue must be in exactly
 one of unit_map.tsv and unmapped.tsv.
 
 Exit 0: all agree as listed; 1: a disagreement or a data error;
-77: GNU units is not installed (the test is skipped).
+77: GNU units is not installed (the test is skipped), except under CI
+(CI=true), where a missing GNU units fails the check: the build machine
+must not pass it untested.
 
 --report prints every unit that differs with both values, for the docs.
 """
@@ -157,6 +159,10 @@ def main():
 
     program = shutil.which("units")
     if program is None:
+        if os.environ.get("CI") == "true":
+            print("FAILED: GNU units is not installed (Debian package \"units\"), and under CI the catalogue "
+                  "must be checked against it.")
+            return 1
         print("SKIPPED: GNU units is not installed (Debian package \"units\"); "
               "the catalogue was not checked against it.")
         return SKIPPED
