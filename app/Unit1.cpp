@@ -17,6 +17,7 @@
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
 #include "app/message_port.h"
+#include "catalogue/main_window_places.h"
 #include "engine/Unit5.h"
 #include "engine/errors.h"
 #include "engine/group_separator.h"
@@ -121,8 +122,11 @@ void TForm1::buildButtonsAndHeadings() {
     // The captions are arrows; a screen reader says what they do.
     Button1->setAccessibleName(QStringLiteral("Показать старые меры"));
     Button6->setAccessibleName(QStringLiteral("Скрыть старые меры"));
-    Button4 = makeButton("Button4", QString(), {416, 120, 113, 25}, true);
-    Button5 = makeButton("Button5", QString(), {416, 152, 161, 25}, true);
+    // Their places are the catalogue's, which checks that no category shows
+    // them over a field.
+    const auto rectOf = [](ClientRect p) { return QRect(p.x, p.y, p.width, p.height); };
+    Button4 = makeButton("Button4", QString(), rectOf(kButton4Place), true);
+    Button5 = makeButton("Button5", QString(), rectOf(kButton5Place), true);
     connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);

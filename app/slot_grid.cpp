@@ -11,37 +11,20 @@ namespace mernix {
 
 namespace {
 
-struct ColumnPlace {
-    int valueX;
-    int nameX;
-    int nameWidth;
-};
-
-// C1, C2, C3, H1, H2.
-constexpr ColumnPlace kColumnPlaces[] = {
-    {8, 112, 95}, {208, 312, 100}, {416, 520, 130}, {656, 760, 90}, {856, 960, 114},
-};
-
-const ColumnPlace& placeOf(Column c) { return kColumnPlaces[static_cast<int>(c)]; }
+QRect rectOf(ClientRect p) { return {p.x, p.y, p.width, p.height}; }
 
 QString editName(int number) { return QStringLiteral("Edit%1").arg(number); }
 
 }  // namespace
 
-int slotRowY(int row) { return 96 + 24 * (row - 1); }
-int valueFieldX(Column column) { return placeOf(column).valueX; }
-int nameFieldX(Column column) { return placeOf(column).nameX; }
-int nameFieldWidth(Column column) { return placeOf(column).nameWidth; }
-
-bool SlotGrid::hasKeyHandler(Slot slot) { return !(slot.column == Column::H2 && slot.row > 4); }
+bool SlotGrid::hasKeyHandler(Slot slot) { return mernix::hasKeyHandler(slot); }
 
 SlotGrid::SlotGrid(QWidget* parent) {
     FieldPalettes palettes;
     forEachSlot([&](Slot slot) {
-        const int y = slotRowY(slot.row);
         QLineEdit* value = hasKeyHandler(slot) ? new ValueField(slot, parent) : new QLineEdit(parent);
         value->setObjectName(editName(valueFieldNumber(slot)));
-        value->setGeometry(valueFieldX(slot.column), y, kValueFieldWidth, kFieldHeight);
+        value->setGeometry(rectOf(valueFieldPlace(slot)));
         palettes.paintValueField(value, Colour::Black);
         value->hide();
         values_[slotIndex(slot)] = value;
@@ -52,7 +35,7 @@ SlotGrid::SlotGrid(QWidget* parent) {
         // never first as an editable text.
         exposeNewAsLabel(name, value);
         name->setObjectName(editName(nameFieldNumber(slot)));
-        name->setGeometry(nameFieldX(slot.column), y, nameFieldWidth(slot.column), kFieldHeight);
+        name->setGeometry(rectOf(nameFieldPlace(slot)));
         name->setReadOnly(true);
         name->setFrame(false);
         // A name field reads as a label: no border, the window's colours.

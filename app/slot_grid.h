@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/value_field.h"
+#include "catalogue/main_window_places.h"
 #include "catalogue/slot.h"
 
 namespace mernix {
@@ -38,13 +39,5 @@ private:
     std::array<QLineEdit*, kSlotCount> values_{};
     std::array<QLineEdit*, kSlotCount> names_{};
 };
-
-// Client-area geometry of the grid.
-int slotRowY(int row);
-int valueFieldX(Column column);
-int nameFieldX(Column column);
-int nameFieldWidth(Column column);
-inline constexpr int kValueFieldWidth = 100;
-inline constexpr int kFieldHeight = 21;
 
 }  // namespace mernix

@@ -44,12 +44,12 @@ struct CategoryRecord {
     std::string_view applicationTitle;  // task-bar text and error-box caption
     int clientHeight;                   // client width is always 645
     LayoutStart layoutStart;
-    std::span<const UnitRow> units;   // slot order: C1, C2, C3, H1, H2, rows down
-    std::span<const Slot> fillOrder;  // empty: fill in slot order
-    HistoricPanelSpec historicPanel;
-    std::string_view button4Caption;  // empty: Button4 hidden
-    std::string_view button5Caption;  // empty: Button5 hidden
-    bool showsLabel4 = false;         // memory size heading above C3
+    std::span<const UnitRow> units;        // slot order: C1, C2, C3, H1, H2, rows down
+    std::span<const Slot> fillOrder = {};  // empty: fill in slot order
+    HistoricPanelSpec historicPanel = {};
+    std::string_view button4Caption = {};  // empty: Button4 hidden
+    std::string_view button5Caption = {};  // empty: Button5 hidden
+    bool showsLabel4 = false;              // memory size heading above C3
     SideWindow button4Opens = SideWindow::None;
     SideWindow button5Opens = SideWindow::None;
 };

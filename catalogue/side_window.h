@@ -12,6 +12,26 @@ enum class SideWindow : std::uint8_t {
     TransferRate,         // TForm4
 };
 
-inline constexpr int kSideWindowCount = 4;  // with None
+// Whether a value names a SideWindow, None included. A switch without
+// default: a new window left out here is a -Wswitch warning, and once it is
+// here kSideWindowCount counts it.
+constexpr bool namesSideWindow(SideWindow window) {
+    switch (window) {
+        case SideWindow::None:
+        case SideWindow::AngularSpeed:
+        case SideWindow::AngularAcceleration:
+        case SideWindow::TransferRate: return true;
+    }
+    return false;
+}
+
+constexpr int countSideWindows() {
+    int count = 0;
+    while (namesSideWindow(static_cast<SideWindow>(count))) ++count;
+    return count;
+}
+
+// The side windows with None, whose values run 0, 1, ... in order.
+inline constexpr int kSideWindowCount = countSideWindows();
 
 }  // namespace mernix

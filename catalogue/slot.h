@@ -45,6 +45,10 @@ constexpr int slotIndex(Slot s) {
 }
 inline constexpr int kSlotCount = 73;
 
+// The 63 value fields a category may use each have a key handler; H2 rows
+// 5 to 14 belong to no category: their fields have none and are never shown.
+constexpr bool hasKeyHandler(Slot s) { return !(s.column == Column::H2 && s.row > 4); }
+
 constexpr Slot slotFromIndex(int i) {
     if (i < 15) return C1(i + 1);
     if (i < 30) return C2(i - 15 + 1);

@@ -14,13 +14,9 @@ namespace mernix::cli {
 namespace {
 
 FloatFormat notationNamed(std::string_view name) {
-    static constexpr std::pair<std::string_view, FloatFormat> kNames[] = {{"general", FloatFormat::ffGeneral},
-                                                                          {"exponent", FloatFormat::ffExponent},
-                                                                          {"fixed", FloatFormat::ffFixed},
-                                                                          {"number", FloatFormat::ffNumber}};
-    for (const auto& [text, notation] : kNames)
-        if (name == text) return notation;
-    throw UsageError("--format takes general, exponent, fixed or number, not " + quoted(name));
+    for (FloatFormat notation : kFloatFormats)
+        if (name == notationWord(notation)) return notation;
+    throw UsageError("--format takes " + notationWordList() + ", not " + quoted(name));
 }
 
 int categoryNumberOf(std::string_view text) {
@@ -180,6 +176,15 @@ private:
 };
 
 }  // namespace
+
+std::string notationWordList() {
+    std::string list;
+    for (int i = 0; i < kFloatFormatCount; ++i) {
+        if (i > 0) list += i + 1 == kFloatFormatCount ? " or " : ", ";
+        list += notationWord(kFloatFormats[i]);
+    }
+    return list;
+}
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).run(); }
 

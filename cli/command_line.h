@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/slot.h"
@@ -30,6 +31,21 @@ struct Invocation {
     std::optional<std::string> toUnit;             // --to TO: print only TO's text
     std::optional<std::string> search;             // list --search TEXT
 };
+
+// The --format word of a notation.
+constexpr std::string_view notationWord(FloatFormat format) {
+    switch (format) {
+        case FloatFormat::ffGeneral: return "general";
+        case FloatFormat::ffExponent: return "exponent";
+        case FloatFormat::ffFixed: return "fixed";
+        case FloatFormat::ffNumber: return "number";
+    }
+    return {};
+}
+
+// The words --format takes, for messages: "general, exponent, fixed or
+// number".
+std::string notationWordList();
 
 // Reads argv[1..argc-1]. Throws UsageError for anything that is not a
 // complete, valid command.

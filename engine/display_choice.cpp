@@ -4,7 +4,7 @@ namespace mernix {
 
 void LoadDisplayFormat(DisplayFormat& target, const DisplayChoice& choice) {
     if (choice.formatIndex >= 0 && choice.formatIndex < kNotationItemCount)
-        target.format = static_cast<FloatFormat>(choice.formatIndex);
+        target.format = kFloatFormats[choice.formatIndex];
     target.precision = static_cast<std::int16_t>(precisionOfItem(choice.precisionIndex));
     target.digits = static_cast<std::int16_t>(digitsOfItem(choice.digitsIndex));
 }

@@ -7,8 +7,8 @@
 namespace mernix {
 
 // "Обычный", "Экспоненциальный", "Фиксированный", "Числовой": item i is the
-// notation FloatFormat(i).
-inline constexpr int kNotationItemCount = 4;
+// notation kFloatFormats[i].
+inline constexpr int kNotationItemCount = kFloatFormatCount;
 // Items "1" to "15"; item "n" (index n − 1) gives precision n + 1.
 inline constexpr int kPrecisionItemCount = 15;
 // Items "0" to "15"; item "n" (index n) gives digits n.

@@ -4,11 +4,40 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace mernix {
 
 enum class FloatFormat : std::uint8_t { ffGeneral, ffExponent, ffFixed, ffNumber };
+
+// Every notation, in the order of the settings window's list. The one place
+// that counts them: the window, the command line, the fuzzers and the tests
+// take their number from here.
+inline constexpr FloatFormat kFloatFormats[] = {FloatFormat::ffGeneral, FloatFormat::ffExponent, FloatFormat::ffFixed,
+                                                FloatFormat::ffNumber};
+inline constexpr int kFloatFormatCount = static_cast<int>(std::size(kFloatFormats));
+
+// A notation's place in kFloatFormats, which is also its value. A switch
+// without default, so that a new notation left out here is a -Wswitch
+// warning, and left out of the list a failed assertion below.
+constexpr int listPosition(FloatFormat format) {
+    switch (format) {
+        case FloatFormat::ffGeneral: return 0;
+        case FloatFormat::ffExponent: return 1;
+        case FloatFormat::ffFixed: return 2;
+        case FloatFormat::ffNumber: return 3;
+    }
+    return -1;
+}
+
+constexpr bool listsEveryNotationInItsPlace() {
+    for (int i = 0; i < kFloatFormatCount; ++i)
+        if (listPosition(kFloatFormats[i]) != i || static_cast<int>(kFloatFormats[i]) != i) return false;
+    // The value after the last one listed is no notation.
+    return listPosition(static_cast<FloatFormat>(kFloatFormatCount)) == -1;
+}
+static_assert(listsEveryNotationInItsPlace());
 
 struct DisplayFormat {
     FloatFormat format = FloatFormat::ffGeneral;

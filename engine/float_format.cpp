@@ -238,6 +238,18 @@ void writeExponent(Writer& w, const DecimalDigits& d, int precision, int digitsA
     w.exponentValue(e, digitsArg);
 }
 
+// Whether a notation rounds to fraction digits within the precision (fixed,
+// number) rather than to the precision alone (general, exponent).
+bool roundsToFractionDigits(FloatFormat format) {
+    switch (format) {
+        case FloatFormat::ffGeneral:
+        case FloatFormat::ffExponent: return false;
+        case FloatFormat::ffFixed:
+        case FloatFormat::ffNumber: return true;
+    }
+    return true;  // a value that names no notation
+}
+
 void writeFixed(Writer& w, const DecimalDigits& d, int digitsArg, std::string_view group) {
     const int E = d.exponent;
     if (E <= 0) {
@@ -278,8 +290,9 @@ std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int pr
     }
 
     DecimalDigits d = decimalDigits18(value);
+    const bool fractionDigits = roundsToFractionDigits(format);
     if (d.count > 0) {
-        if (format == FloatFormat::ffGeneral || format == FloatFormat::ffExponent) {
+        if (!fractionDigits) {
             roundTo(d, precision);
         } else if (d.exponent + digits < 0) {
             d = DecimalDigits{};
@@ -289,14 +302,21 @@ std::size_t FloatToStrF(char* out, long double value, FloatFormat format, int pr
     }
 
     if (d.negative) w.put('-');
-    if (format == FloatFormat::ffExponent) {
-        writeExponent(w, d, precision, digits);
-    } else if (format == FloatFormat::ffGeneral || d.exponent > precision) {
-        writeGeneral(w, d, precision, digits);
-    } else {
-        writeFixed(w, d, digits,
-                   format == FloatFormat::ffNumber ? firstUtf8Character(groupSeparator) : std::string_view{});
+    // Fixed and number notation print in general notation once the integer
+    // part needs more digits than the precision.
+    const auto writeFixedOrGeneral = [&](std::string_view group) {
+        if (d.exponent > precision)
+            writeGeneral(w, d, precision, digits);
+        else
+            writeFixed(w, d, digits, group);
+    };
+    switch (format) {
+        case FloatFormat::ffExponent: writeExponent(w, d, precision, digits); return w.n;
+        case FloatFormat::ffGeneral: writeGeneral(w, d, precision, digits); return w.n;
+        case FloatFormat::ffFixed: writeFixedOrGeneral({}); return w.n;
+        case FloatFormat::ffNumber: writeFixedOrGeneral(firstUtf8Character(groupSeparator)); return w.n;
     }
+    writeFixedOrGeneral({});  // a value that names no notation
     return w.n;
 }
 

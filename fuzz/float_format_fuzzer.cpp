@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 13) return 0;
     long double v = 0;
     std::memcpy(&v, data, 10);
-    const auto format = static_cast<mernix::FloatFormat>(data[10] % 4);
+    const auto format = mernix::kFloatFormats[data[10] % mernix::kFloatFormatCount];
     const int precision = static_cast<int>(static_cast<std::int8_t>(data[11]));
     const int digits = static_cast<int>(static_cast<std::int8_t>(data[12]));
 
@@ -46,18 +46,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int p = precision < 2 ? 2 : precision > 18 ? 18 : precision;
     const long double a = std::fabs(v);
     const long double diff = std::fabs(*back - v);
-    if (format == mernix::FloatFormat::ffGeneral || format == mernix::FloatFormat::ffExponent) {
-        // Half a unit in the last kept digit plus half a unit in the 18th
-        // (the digits are rounded twice), both at most 10 × |v| in scale.
-        const long double bound =
-            a * (0.5L * std::pow(10.0L, static_cast<long double>(1 - p)) + 0.5e-17L) * 1.0000001L + 1e-4930L;
-        if (a >= 3.4e-4932L && diff > bound) std::abort();
-    } else if (digits >= 0 && digits <= 18) {
-        const long double bound = (std::max(a * std::pow(10.0L, static_cast<long double>(1 - p)),
-                                            std::pow(10.0L, static_cast<long double>(-digits))) +
-                                   a * 0.5e-17L) *
-                                  1.0000001L;
-        if (a >= 3.4e-4932L && diff > bound) std::abort();
+    // No default: a new notation must say how far its text may lie.
+    switch (format) {
+        case mernix::FloatFormat::ffGeneral:
+        case mernix::FloatFormat::ffExponent: {
+            // Half a unit in the last kept digit plus half a unit in the 18th
+            // (the digits are rounded twice), both at most 10 × |v| in scale.
+            const long double bound =
+                a * (0.5L * std::pow(10.0L, static_cast<long double>(1 - p)) + 0.5e-17L) * 1.0000001L + 1e-4930L;
+            if (a >= 3.4e-4932L && diff > bound) std::abort();
+            break;
+        }
+        case mernix::FloatFormat::ffFixed:
+        case mernix::FloatFormat::ffNumber:
+            if (digits >= 0 && digits <= 18) {
+                const long double bound = (std::max(a * std::pow(10.0L, static_cast<long double>(1 - p)),
+                                                    std::pow(10.0L, static_cast<long double>(-digits))) +
+                                           a * 0.5e-17L) *
+                                          1.0000001L;
+                if (a >= 3.4e-4932L && diff > bound) std::abort();
+            }
+            break;
     }
     if (std::signbit(*back) != std::signbit(v) && *back != 0) std::abort();
     return 0;

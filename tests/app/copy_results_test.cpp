@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "app/copy_results.h"
+#include "catalogue/catalogue.h"
 #include "main_window_fixture.h"
 
 namespace mernix::testing {
@@ -49,11 +50,11 @@ TEST_F(CopyResultsTest, LengthAddsRows14And15AndTheOpenPanelAfterTheSavedLines) 
     form->Button1Click();
     copyResults();
     QStringList open = clipboard().split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(open.size(), 60);
+    ASSERT_EQ(open.size(), static_cast<qsizetype>(unitsInFillOrder(1).size()));
     EXPECT_EQ(open.mid(0, 43), closed);
     EXPECT_EQ(open[43], QStringLiteral("Миля\t0,00013391"));
     EXPECT_EQ(open[50], QStringLiteral("Вершок\t22,497"));
-    EXPECT_TRUE(open[59].startsWith(QStringLiteral("Норвежская миля\t"))) << open[59].toStdString();
+    EXPECT_TRUE(open.back().startsWith(QStringLiteral("Норвежская миля\t"))) << open.back().toStdString();
 }
 
 // The copy and the save list the same units in the same order.

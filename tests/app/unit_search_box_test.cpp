@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include "app/unit_search_box.h"
+#include "catalogue/catalogue.h"
 #include "main_window_fixture.h"
 #include "tests/text_compare.h"
 
@@ -187,7 +188,7 @@ TEST_F(UnitSearchBoxTest, ChoosingAHistoricUnitOpensThePanelAndFocusesItsField) 
 
     QTest::keyClick(value(H1(8)), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 60);
+    EXPECT_EQ(lines.size(), static_cast<qsizetype>(unitsInFillOrder(1).size()));
     EXPECT_TRUE(lines.contains(QStringLiteral("Вершок\t3")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Метр\t0,13335")));
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "catalogue/catalogue.h"
+#include "cli/command_line.h"
 #include "cli_process.h"
 #include "engine/conversion.h"
 #include "engine/display_choice.h"
@@ -51,12 +52,12 @@ std::string textOf(const CliResult& r, std::string_view slot) {
     return "<no row " + std::string(slot) + ">";
 }
 
-TEST(CliConvert, OneMetrePrintsTheSixtyLengthTextsInFillOrder) {
+TEST(CliConvert, OneMetrePrintsEveryLengthTextInFillOrder) {
     const CliResult r = runCli({"convert", "--category", "1", "--slot", "C1:1", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 60u);
+    ASSERT_EQ(lines.size(), unitsInFillOrder(1).size());
     EXPECT_EQ(lines[0], "C1:1\t1\tМетр");
     EXPECT_EQ(lines[3], "C1:4\t0,001\tКилометр");
     EXPECT_EQ(lines[4], "C1:5\t1E-006\tМегаметр");
@@ -157,6 +158,26 @@ TEST(CliConvert, RowsMatchTheWindowAcrossCategoriesAndFormats) {
     }
 }
 
+// Every notation the window offers has its --format word, prints the
+// window's texts, and is named in the help and in the error for a word that
+// is none.
+TEST(CliConvert, EveryNotationOfTheWindowHasItsWord) {
+    const std::string help = runCli({"--help"}).out;
+    const std::string refused = runCli({"convert", "--format", "none", "5", "Метр"}).err;
+    for (int i = 0; i < kNotationItemCount; ++i) {
+        const std::string word(cli::notationWord(kFloatFormats[i]));
+        SCOPED_TRACE(word);
+        ASSERT_FALSE(word.empty());
+        const CliResult r =
+            runCli({"convert", "--category", "13", "--slot", "C1:1", "--format", word, "--group-sep", "_", "1234,5"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const DisplayChoice choice{i, kDefaultDisplayChoice.precisionIndex, kDefaultDisplayChoice.digitsIndex};
+        EXPECT_EQ(linesOf(r.out), windowRows(13, C1(1), "1234,5", choice, "_"));
+        EXPECT_NE(help.find(word), std::string::npos);
+        EXPECT_NE(refused.find(word), std::string::npos) << refused;
+    }
+}
+
 TEST(CliConvert, FindsTheUnitByItsName) {
     CliResult r = runCli({"convert", "1", "Километр"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -254,7 +275,7 @@ TEST(CliConvert, OverflowPrintsTheRowsAsTheWindowLeavesThem) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "Floating point overflow.\n");
     lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 60u);
+    ASSERT_EQ(lines.size(), unitsInFillOrder(1).size());
     for (const auto& line : lines) EXPECT_EQ(fieldsOf(line)[1], "") << line;
 }
 

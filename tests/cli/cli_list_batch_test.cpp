@@ -14,11 +14,14 @@ using testing::fieldsOf;
 using testing::linesOf;
 using testing::runCli;
 
+// How many rows a conversion in category n answers with.
+std::size_t unitCount(int n) { return unitsInFillOrder(n).size(); }
+
 TEST(CliList, EveryUnitInCategoryAndFillOrder) {
     const CliResult r = runCli({"list"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 606u);
+    ASSERT_EQ(lines.size(), totalUnitCount());
     std::size_t i = 0;
     for (int n = 1; n <= kCategoryCount; ++n) {
         for (const UnitRow* u : unitsInFillOrder(n)) {
@@ -81,13 +84,14 @@ TEST(CliBatch, OverflowRowsAreFollowedByTheError) {
     const CliResult r = runCli({"convert", "--batch"}, testing::withInput("1\tC1:1\t1,1e4932\n13\tC3:1\t0\n"));
     EXPECT_EQ(r.exitCode, 1);
     const auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 60u + 2 + 6);
+    const std::size_t length = unitCount(1);
+    ASSERT_EQ(lines.size(), length + 2 + unitCount(13) + 1);
     EXPECT_EQ(lines[0], "C1:1\t1,1E4932\tМетр");
     EXPECT_EQ(lines[15], "C2:1\t\tДециметр");
-    EXPECT_EQ(lines[59], "H2:4\t\tНорвежская миля");
-    EXPECT_EQ(lines[60], "ERROR\tFloating point overflow.");
-    EXPECT_EQ(lines[61], "");
-    EXPECT_EQ(lines[62], "C1:1\t-273\tЦельсий");  // the next request is answered
+    EXPECT_EQ(lines[length - 1], "H2:4\t\tНорвежская миля");
+    EXPECT_EQ(lines[length], "ERROR\tFloating point overflow.");
+    EXPECT_EQ(lines[length + 1], "");
+    EXPECT_EQ(lines[length + 2], "C1:1\t-273\tЦельсий");  // the next request is answered
 }
 
 TEST(CliBatch, OptionsApplyToEveryRequestAndSuccessExitsZero) {
@@ -95,10 +99,11 @@ TEST(CliBatch, OptionsApplyToEveryRequestAndSuccessExitsZero) {
                                testing::withInput("13\tC1:1\t100\n1\tC1:4\t1,5\n"));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 5u + 1 + 60 + 1);
-    EXPECT_EQ(lines[4], "C3:2\t671,7\tРанкин");
-    EXPECT_EQ(lines[6], "C1:1\t1500,0\tМетр");
-    EXPECT_EQ(lines[66], "");
+    const std::size_t temperature = unitCount(13);
+    ASSERT_EQ(lines.size(), temperature + 1 + unitCount(1) + 1);
+    EXPECT_EQ(lines[temperature - 1], "C3:2\t671,7\tРанкин");
+    EXPECT_EQ(lines[temperature + 1], "C1:1\t1500,0\tМетр");
+    EXPECT_EQ(lines.back(), "");
 }
 
 TEST(CliBatch, EmptyInputAnswersNothing) {
@@ -125,10 +130,11 @@ TEST(CliBatch, LargeBatchKeepsEveryAnswer) {
     const CliResult r = runCli({"convert", "--batch"}, testing::withInput(input));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 3000u * 61);
-    for (int i = 0; i < 3000; i += 999) {
-        EXPECT_EQ(lines[static_cast<std::size_t>(i) * 61], "C1:1\t" + std::to_string(i) + "\tМетр");
-        EXPECT_EQ(lines[static_cast<std::size_t>(i) * 61 + 60], "");
+    const std::size_t block = unitCount(1) + 1;  // the rows and the empty line
+    ASSERT_EQ(lines.size(), 3000u * block);
+    for (std::size_t i = 0; i < 3000; i += 999) {
+        EXPECT_EQ(lines[i * block], "C1:1\t" + std::to_string(i) + "\tМетр");
+        EXPECT_EQ(lines[i * block + block - 1], "");
     }
 }
 

@@ -41,7 +41,15 @@ expect "mernix-cli " list convert --help --version
 expect "mernix-cli co" convert
 expect "mernix-cli list --" --category --search --help
 expect "mernix-cli convert --p" --precision
-expect "mernix-cli convert --format " general exponent fixed number
+# The notations are the program's own: its error for a word that is none
+# lists every word --format takes ("general, exponent, fixed or number").
+refused=$(mernix-cli convert --format none 5 Метр 2>&1)
+words=$(sed -n 's/^.*--format takes \(.*\), not .*$/\1/p' <<<"$refused")
+words=${words//,/}
+words=${words// or / }
+read -ra notations <<<"$words"
+((${#notations[@]} > 1)) || { echo "FAIL: no notations in: $refused"; failures=$((failures + 1)); }
+expect "mernix-cli convert --format " "${notations[@]}"
 expect "mernix-cli convert --format=f" fixed
 expect "mernix-cli convert --precision 1" 10 11 12 13 14 15 16
 expect "mernix-cli convert --category 3" 3 30

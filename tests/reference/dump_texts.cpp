@@ -45,13 +45,13 @@ void dumpCatalogue() {
     for (int n = 1; n <= kCategoryCount; ++n) {
         for (const UnitRow* entered : unitsInFillOrder(n)) {
             for (const char* input : inputs) {
-                for (int format = 0; format < 4; ++format) {
+                for (int format = 0; format < kFloatFormatCount; ++format) {
                     for (const Setting& s : kSettings) {
                         Conversion conversion;
                         mernix::testing::RecordingFields fields;
                         try {
                             conversion.enter(n, entered->slot, input, fields,
-                                             {static_cast<FloatFormat>(format), static_cast<std::int16_t>(s.precision),
+                                             {kFloatFormats[format], static_cast<std::int16_t>(s.precision),
                                               static_cast<std::int16_t>(s.digits), "_"});
                         } catch (const std::exception&) {
                             continue;  // overflow: nothing more to print
@@ -106,10 +106,10 @@ void dumpRandom(unsigned count) {
             const long double u = std::ldexp(static_cast<long double>(rng()), -64);
             v = u * std::pow(10.0L, static_cast<long double>(static_cast<int>(rng() % 40) - 20));
         }
-        const int format = static_cast<int>(rng() % 4);
+        const int format = static_cast<int>(rng() % kFloatFormatCount);
         const int precision = static_cast<int>(rng() % 20);   // 0..19 (clamped to 2..18)
         const int digits = static_cast<int>(rng() % 21) - 1;  // -1..19
-        emit(v, format, precision, digits, FloatToStrF(v, static_cast<FloatFormat>(format), precision, digits, "_"));
+        emit(v, format, precision, digits, FloatToStrF(v, kFloatFormats[format], precision, digits, "_"));
     }
 }
 
