@@ -21,6 +21,8 @@ public:
     static bool fits(Slot s) { return isValid(s) && slotIndex(s) >= 0; }
 
 private:
+    // Callers check fits() first; the modulo only tells the compiler that
+    // the index stays inside the array.
     static std::size_t index(Slot s) { return static_cast<std::size_t>(slotIndex(s)) % kSlotCount; }
     std::array<bool, kSlotCount> in_{};
 };
@@ -35,8 +37,7 @@ void checkUnits(const CategoryRecord& r, SlotSet& held) {
         const std::string slot = slotToString(u.slot);
         if (!hasKeyHandler(u.slot)) fail(r, "unit in " + slot + ", whose value field has no key handler");
         if (!held.insert(u.slot)) fail(r, "two units in " + slot);
-        // Historic columns lie below the main rows too, in the same client
-        // height: the widened window is no taller.
+        // The historic panel widens the window but keeps its height.
         const ClientRect value = valueFieldPlace(u.slot);
         if (value.y + value.height > r.clientHeight) fail(r, "unit in " + slot + " lies below the client area");
     }
