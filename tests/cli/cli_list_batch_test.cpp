@@ -127,6 +127,7 @@ TEST(CliBatch, LargeBatchKeepsEveryAnswer) {
     const auto lines = linesOf(r.out);
     ASSERT_EQ(lines.size(), 3000u * 61);
     for (int i = 0; i < 3000; i += 999) {
+        SCOPED_TRACE("request " + std::to_string(i));
         EXPECT_EQ(lines[static_cast<std::size_t>(i) * 61], "C1:1\t" + std::to_string(i) + "\tМетр");
         EXPECT_EQ(lines[static_cast<std::size_t>(i) * 61 + 60], "");
     }
