@@ -204,7 +204,7 @@ TEST_F(KeyboardTest, SettingsWindowEntersEachGroupAtItsSelection) {
             press(Qt::Key_Tab);
             visited.push_back(focused());
         }
-        EXPECT_EQ(visited, expected);
+        EXPECT_EQ(visited, expected) << "round " << round;
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), expected.front()) << "Tab cycles";
     }

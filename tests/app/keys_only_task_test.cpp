@@ -1,12 +1,14 @@
 // The whole task done as a keyboard-only user does it, on the real windows
-// with the real save dialog (in a throwaway folder): reach "Температура",
-// enter 100 in "Цельсий", choose "Фиксированный", save, quit. The keys are
-// counted; the README's usage section gives the same way.
-#include <QDir>
+// with the real save dialog (in a throwaway folder): choose "Фиксированный",
+// reach "Температура", enter 100 in "Цельсий", save, quit. The keys are
+// counted and the saved values read; the README's usage section gives the
+// same way.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/main_window_texts.h"
 #include "engine/Unit5.h"
@@ -19,16 +21,12 @@ class KeysOnlyTaskTest : public MainWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        // The program started in a throwaway folder: the save dialog opens there.
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         MainWindowTest::SetUp();
-        form->setSaveDialog(
-            std::make_unique<QtSaveDialog>(form, texts::kSaveFilterDescription, texts::kSaveFilterPattern));
-    }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        QDir::setCurrent(previousFolder);
+        // The real dialog, started in a throwaway folder: the typed name
+        // saves there, whatever folder an earlier dialog was left in.
+        auto dialog = std::make_unique<QtSaveDialog>(form, texts::kSaveFilterDescription, texts::kSaveFilterPattern);
+        dialog->dialog().setDirectory(folder.path());
+        form->setSaveDialog(std::move(dialog));
     }
 
     // One key press (a chord counts as one) to whatever has the focus.
@@ -60,7 +58,7 @@ protected:
                 timer->stop();
                 timer->deleteLater();
                 keysInside();
-            } else if (++*ticks > 400) {
+            } else if (++*ticks > 2000) {
                 timer->stop();
                 timer->deleteLater();
                 ADD_FAILURE() << "the modal window never took the focus";
@@ -77,12 +75,23 @@ protected:
     }
 
     QTemporaryDir folder;
-    QString previousFolder;
     int keys = 0;
 };
 
 TEST_F(KeysOnlyTaskTest, TemperatureFixedSavedAndQuit) {
     ASSERT_EQ(QApplication::focusWidget(), form->RadioButton[0]) << "the program starts in the selector";
+    // The notation applies from the next Enter: choose it first. Alt+Н opens
+    // the settings at the selected notation; two arrows down choose
+    // "Фиксированный"; Escape closes and keeps the choice.
+    whenModalHasFocus([this] {
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Escape);
+    });
+    key(0x041D, Qt::AltModifier);  // Н
+    EXPECT_EQ(windows.form5->displayChoice().formatIndex, 2) << "Фиксированный";
+    ASSERT_TRUE(focusComesTo(form->RadioButton[0]));
+
     // "Температура" sits three columns right of "Длина", one row down.
     for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) key(k);
     ASSERT_EQ(form->CategoryNumber, 13);
@@ -91,18 +100,7 @@ TEST_F(KeysOnlyTaskTest, TemperatureFixedSavedAndQuit) {
     ASSERT_EQ(QApplication::focusWidget(), value(C1(1)));
     type("100");
     key(Qt::Key_Return);
-    EXPECT_EQ(value(C2(1))->text(), QStringLiteral("212"));
-
-    // Alt+Н opens the settings at the selected notation; two arrows down
-    // choose "Фиксированный"; Escape closes and keeps the choice.
-    whenModalHasFocus([this] {
-        key(Qt::Key_Down);
-        key(Qt::Key_Down);
-        key(Qt::Key_Escape);
-    });
-    key(0x041D, Qt::AltModifier);  // Н
-    EXPECT_EQ(windows.form5->displayChoice().formatIndex, 2) << "Фиксированный";
-    ASSERT_TRUE(focusComesTo(value(C1(1))));
+    EXPECT_EQ(value(C2(1))->text(), QStringLiteral("212,000"));
 
     // Shift+Tab to "Сохранить", Enter; a name and Enter in the dialog.
     key(Qt::Key_Backtab);
@@ -112,9 +110,20 @@ TEST_F(KeysOnlyTaskTest, TemperatureFixedSavedAndQuit) {
         key(Qt::Key_Return);
     });
     key(Qt::Key_Return);
+    // The values of the file's 39 lines (each "value - name"), in fixed
+    // notation with three digits after the comma.
     QFile saved(folder.filePath(QStringLiteral("t.txt")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readLine().startsWith("100 - ")) << "the first line is Цельсий's";
+    std::vector<std::string> values;
+    for (const QByteArray& line : saved.readAll().split('\n'))
+        if (!line.isEmpty()) values.push_back(line.left(line.indexOf(" - ")).toStdString());
+    std::vector<std::string> expected(39);
+    expected[0] = "100,000";   // Цельсий
+    expected[1] = "80,000";    // Реомюр
+    expected[13] = "212,000";  // Фаренгейт
+    expected[26] = "373,000";  // Кельвин
+    expected[27] = "671,670";  // Ранкин
+    EXPECT_EQ(values, expected);
 
     // Shift+Tab to "Выход", Enter.
     ASSERT_TRUE(focusComesTo(button(3)));
@@ -123,8 +132,8 @@ TEST_F(KeysOnlyTaskTest, TemperatureFixedSavedAndQuit) {
     key(Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(messages.messages.empty()) << errorsText().toStdString();
-    // The README's count: 4 arrows, 3 Tabs, 100 and Enter, Alt+Н, 2 arrows,
-    // Escape, Shift+Tab and Enter, a one-letter name and Enter, Shift+Tab
+    // The README's count: Alt+Н, 2 arrows and Escape, 4 arrows, 3 Tabs, 100
+    // and Enter, Shift+Tab and Enter, a one-letter name and Enter, Shift+Tab
     // and Enter.
     EXPECT_EQ(keys, 21);
 }

@@ -246,13 +246,12 @@ TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
             if (candidate->window() == window && candidate->text() == QStringLiteral("Сохранить")) save = candidate;
         ASSERT_NE(save, nullptr) << where;
 
-        DialogFindings found;
-        QTimer::singleShot(0, [&] { found = probeOpenDialog(folder.path()); });
-        save->click();
+        const DialogFindings found = probeSaveDialog(folder.path(), [&] { save->click(); });
         ASSERT_TRUE(found.opened) << where;
         EXPECT_EQ(found.fileTypes, QStringList{description}) << where;
         EXPECT_TRUE(found.listedNames.contains("victim.txt")) << where;
         EXPECT_FALSE(found.listedNames.contains("other.dat")) << where;
+        EXPECT_TRUE(found.deleteKeyReached) << where;
         EXPECT_FALSE(found.deleteQuestionAsked) << where;
         EXPECT_TRUE(found.menuShown) << where;
         EXPECT_FALSE(found.enabledMenuItems.contains("qt_delete_action")) << where;

@@ -149,6 +149,7 @@ TEST(CommandLineTest, VersionAndHelpAnswerWithoutAWindow) {
         {{"mernix", "-style", "fusion"}, std::nullopt, ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "no option");
         std::ostringstream out;
         EXPECT_EQ(answerInfoOption(static_cast<int>(c.argv.size()), c.argv.data(), out), c.status);
         if (c.status)

@@ -81,7 +81,7 @@ protected:
         QTest::mouseClick(button(1), Qt::LeftButton);
         for (QWidget* w : allWindows()) {
             w->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->objectName().toStdString();
         }
     }
     void TearDown() override {
@@ -180,7 +180,7 @@ TEST_F(DesignedColoursTest, TheLightThemeKeepsTheDesignedColours) {
                           static_cast<QWidget*>(windows.form4.get())}) {
         EXPECT_EQ(colour(side, QPalette::Window), silver) << side->objectName().toStdString();
         const auto fields = side->findChildren<QLineEdit*>();
-        ASSERT_FALSE(fields.empty());
+        ASSERT_FALSE(fields.empty()) << side->objectName().toStdString();
         for (const QLineEdit* field : fields) {
             EXPECT_EQ(colour(field, QPalette::Text), navy) << field->objectName().toStdString();
             EXPECT_EQ(colour(field, QPalette::Base), field->isReadOnly() ? silver : white)

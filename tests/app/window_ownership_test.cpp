@@ -8,6 +8,7 @@
 
 #include "app/mernix_application.h"
 #include "main_window_fixture.h"
+#include "tests/window_state_reports.h"
 
 namespace mernix::testing {
 namespace {
@@ -79,8 +80,16 @@ TEST_F(WindowOwnershipTest, MaximiseAndFullScreenRequestsLeaveTheDesignedSize) {
         const QSize designed = window->size();
         for (const auto& r : requests) {
             SCOPED_TRACE(window->objectName().toStdString() + " " + r.how);
+            WindowStateReports reports(window->windowHandle());
             r.ask(window);
-            QTest::qWait(50);
+            // The platform's report of the large state proves the request
+            // arrived; the window must then come back on its own.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return reports.wentLargeAndBack() && !(window->windowState() & WindowStateReports::kLarge) &&
+                           window->size() == designed;
+                },
+                10000));
             EXPECT_FALSE(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
             EXPECT_EQ(window->size(), designed);
             EXPECT_EQ(window->minimumSize(), designed);

@@ -341,6 +341,8 @@ TEST(CatalogueSharedFactors, ShowTheSameText) {
             for (const char* value : values)
                 for (FloatFormat format :
                      {FloatFormat::ffGeneral, FloatFormat::ffExponent, FloatFormat::ffFixed, FloatFormat::ffNumber}) {
+                    SCOPED_TRACE(::testing::Message() << "category " << g.category << " " << slotToString(entered)
+                                                      << " " << value << " format " << static_cast<int>(format));
                     Conversion conversion;
                     RecordingFields fields;
                     conversion.enter(g.category, entered, value, fields, DisplayFormat{format, 16, 3, {}});
@@ -379,7 +381,7 @@ TEST(CataloguePeriod, OfAZeroFrequencyIsAnOverflow) {
             conversion.enter(19, e.slot, e.value, fields, kDefaultDisplayFormat);
             ADD_FAILURE() << e.value << " in " << slotToString(e.slot) << " converted without an error";
         } catch (const ArithmeticError& error) {
-            EXPECT_EQ(std::string_view(error.what()), kOverflowMessage);
+            EXPECT_EQ(std::string_view(error.what()), kOverflowMessage) << e.value << " in " << slotToString(e.slot);
         }
         EXPECT_EQ(fields.writeOrder, e.printedBefore) << e.value << " in " << slotToString(e.slot);
         if (e.printedBefore.empty()) {

@@ -69,7 +69,7 @@ TEST(CatalogueConstants, AreTheExtendedValueOfTheirDecimal) {
     };
     for (const Row& r : rows) {
         const UnitRow* u = unitAt(r.category, r.slot);
-        ASSERT_NE(u, nullptr);
+        ASSERT_NE(u, nullptr) << "category " << r.category << " " << slotToString(r.slot);
         ASSERT_LT(r.step, u->toBase.count);
         const long double expected = decimal(r.decimal);
         EXPECT_EQ(u->toBase.ops[r.step].c, expected) << "category " << r.category << " " << slotToString(r.slot);
@@ -166,6 +166,7 @@ TEST(CataloguePowers, RowsUseThePowerOfTheirLengthFactor) {
     for (int n : {4, 5, 7})
         for (const UnitRow& u : categoryRecord(n).units) {
             if (u.toBase.count == 0 || u.toBase.ops[0].kind != OpKind::MulPower) continue;
+            SCOPED_TRACE("category " + std::to_string(n) + " " + slotToString(u.slot));
             const Op& in = u.toBase.ops[0];
             ++rows;
             ASSERT_EQ(u.fromBase.count, 1);

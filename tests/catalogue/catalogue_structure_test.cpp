@@ -198,8 +198,8 @@ TEST(CatalogueNames, NameFieldShowsTheUnitOfTheCurrentCategoryOrNothing) {
             if (u == nullptr) {
                 EXPECT_TRUE(nameFieldText(n, s).empty()) << "category " << n << " " << slotToString(s);
             } else {
-                EXPECT_FALSE(u->name.empty());
-                EXPECT_EQ(nameFieldText(n, s), u->name);
+                EXPECT_FALSE(u->name.empty()) << "category " << n << " " << slotToString(s);
+                EXPECT_EQ(nameFieldText(n, s), u->name) << "category " << n << " " << slotToString(s);
             }
         }
     // one slot, a different unit in each category

@@ -211,6 +211,7 @@ TEST(CliConvert, AmbiguousNameListsItsCandidates) {
         {{"convert", "1", "Фут^3"}, {"5:C2:5", "7:C3:11"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
         const CliResult r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args.back();
         EXPECT_EQ(r.out, "");
@@ -331,6 +332,7 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
 TEST(CliConvert, HelpAndVersion) {
     for (const auto& args :
          std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"convert", "--help"}, {"list", "--help"}}) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
         const CliResult r = runCli(args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(r.out.starts_with("Usage:\n")) << r.out;

@@ -133,6 +133,7 @@ TEST(CliBatch, LargeBatchKeepsEveryAnswer) {
     const std::size_t block = unitCount(1) + 1;  // the rows and the empty line
     ASSERT_EQ(lines.size(), 3000u * block);
     for (std::size_t i = 0; i < 3000; i += 999) {
+        SCOPED_TRACE("request " + std::to_string(i));
         EXPECT_EQ(lines[i * block], "C1:1\t" + std::to_string(i) + "\tМетр");
         EXPECT_EQ(lines[i * block + block - 1], "");
     }

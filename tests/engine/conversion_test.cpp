@@ -30,7 +30,7 @@ TEST_F(LengthConversion, OneMetreFillsEverySlotInFillOrder) {
     EXPECT_EQ(fields.at(C3(13)), "39,37");
     ASSERT_EQ(fields.writeOrder.size(), 60u);
     const auto order = unitsInFillOrder(1);
-    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(fields.writeOrder[i], order[i]->slot);
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(fields.writeOrder[i], order[i]->slot) << "write " << i;
     EXPECT_EQ(fields.writeOrder[40], C2(11));  // the leftover C2 units come after C3
 }
 

@@ -101,6 +101,7 @@ TEST(FloatToStrF, InfinityAndNanInEveryFormat) {
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     for (auto f : {FloatFormat::ffGeneral, FloatFormat::ffExponent, FloatFormat::ffFixed, FloatFormat::ffNumber}) {
+        SCOPED_TRACE("format " + std::to_string(static_cast<int>(f)));
         EXPECT_EQ(FloatToStrF(inf, f, 5, 3), "INF");
         EXPECT_EQ(FloatToStrF(-inf, f, 5, 3), "-INF");
         EXPECT_EQ(FloatToStrF(nan, f, 5, 3), "NAN");
@@ -111,6 +112,7 @@ TEST(FloatToStrF, InfinityAndNanInEveryFormat) {
 TEST(FloatToStrF, ZeroDenormalsAndNegativeZeroHaveNoSign) {
     const long double denormal = std::numeric_limits<long double>::denorm_min();
     for (long double v : {0.0L, -0.0L, denormal, -denormal, LDBL_MIN / 2}) {
+        SCOPED_TRACE(::testing::Message() << static_cast<double>(v) << (std::signbit(v) ? " (negative)" : ""));
         EXPECT_EQ(FloatToStrF(v, FloatFormat::ffGeneral, 5, 3), "0");
         EXPECT_EQ(FloatToStrF(v, FloatFormat::ffExponent, 5, 3), "0,0000E+000");
         EXPECT_EQ(FloatToStrF(v, FloatFormat::ffFixed, 5, 3), "0,000");
@@ -190,7 +192,7 @@ TEST(DecimalDigits, RoundingToEighteenDigitsDecidesNearTies) {
     // read 200005000000000000, so precision 5 rounds it up.
     const DecimalDigits d = decimalDigits18(2.00005L);
     const char expected[] = "200005000000000000";
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(d.digit[i], expected[i] - '0');
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(d.digit[i], expected[i] - '0') << "digit " << i + 1;
     EXPECT_EQ(d.exponent, 1);
 }
 

@@ -145,7 +145,8 @@ TEST_F(SettingsWindow, GroupsAndButtonsDoNotOverlap) {
     const QList<QWidget*> controls = {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3,
                                       form.Button1,     form.Button2,     form.Button3};
     for (int a = 0; a < controls.size(); ++a) {
-        EXPECT_TRUE(form.clientArea()->rect().contains(controls[a]->geometry()));
+        EXPECT_TRUE(form.clientArea()->rect().contains(controls[a]->geometry()))
+            << controls[a]->objectName().toStdString();
         for (int b = a + 1; b < controls.size(); ++b)
             EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
                 << controls[a]->objectName().toStdString() << " / " << controls[b]->objectName().toStdString();

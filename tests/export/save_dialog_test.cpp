@@ -123,16 +123,18 @@ TEST(QtSaveDialog, ShowsTheDescriptionFiltersByThePatternAndCannotDestroy) {
             QFile file(folder.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
+        SCOPED_TRACE(description.toStdString());
         QtSaveDialog dialog(nullptr, description, pattern);
-        mernix::testing::DialogFindings found;
-        QTimer::singleShot(0, [&] { found = mernix::testing::probeOpenDialog(folder.path()); });
-        const auto chosen = dialog.chooseName();
-        ASSERT_TRUE(found.opened) << description.toStdString();
+        std::optional<QString> chosen;
+        const mernix::testing::DialogFindings found =
+            mernix::testing::probeSaveDialog(folder.path(), [&] { chosen = dialog.chooseName(); });
+        ASSERT_TRUE(found.opened);
         EXPECT_EQ(found.fileTypes, QStringList{description});
         EXPECT_TRUE(found.listedNames.contains("victim.txt")) << found.listedNames.join(", ").toStdString();
         EXPECT_TRUE(found.listedNames.contains("kept.txt"));
         EXPECT_FALSE(found.listedNames.contains("other.dat"));
         EXPECT_FALSE(found.listedNames.contains("ctxt"));  // "*txt" is part of the description only
+        EXPECT_TRUE(found.deleteKeyReached);
         EXPECT_FALSE(found.deleteQuestionAsked);
         EXPECT_TRUE(QFile::exists(folder.filePath("victim.txt")));
         EXPECT_TRUE(found.menuShown);

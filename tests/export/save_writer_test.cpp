@@ -168,6 +168,7 @@ TEST(SaveErrorText, HostErrorsMapToTheMessages) {
         {EBUSY, "I/O error 16"},
     };
     for (const auto& [error, text] : cases) {
+        SCOPED_TRACE("errno " + std::to_string(error));
         EXPECT_EQ(saveErrorText(error), text) << "errno " << error;
         const SaveError saveError(error);
         EXPECT_STREQ(saveError.what(), text);
@@ -359,6 +360,7 @@ private:
 
 TEST_F(WriteSaveTableOnDisk, AReplacedFileKeepsItsPermissionsAndANewFileFollowsTheUmask) {
     for (const mode_t mode : {0600, 0640, 0604, 0755, 0666, 02660}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << mode);
         writeFile(folder / "kept.txt", "earlier");
         ASSERT_EQ(::chmod((folder / "kept.txt").c_str(), mode), 0);
         WriteSaveTable(temperatureTable(), name("kept"));
@@ -405,6 +407,7 @@ TEST_F(WriteSaveTableOnDisk, ALinkIsFollowedToTheFileItFinallyNamesAndStaysALink
         {"chain of three", {{"c.txt", "c2"}, {"c2", "../real/c3"}, {"../real/c3", "c-target"}}, "c", "real/c-target"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         for (const auto& [link, target] : c.links) fs::create_symlink(target, folder / "links" / link);
         writeFile(folder / c.writtenFile, "earlier");
         ASSERT_EQ(::chmod((folder / c.writtenFile).c_str(), 0600), 0);
@@ -513,6 +516,7 @@ TEST_F(WriteSaveTableOnDisk, AClosedFolderWithAWritableFileIsWrittenInPlace) {
 
     // With no file to write into, the closed folder is the error.
     for (SaveFileSystem* route : {static_cast<SaveFileSystem*>(&closed), static_cast<SaveFileSystem*>(&sticky)}) {
+        SCOPED_TRACE(route == &closed ? "closed folder" : "sticky folder");
         try {
             WriteSaveTable(temperatureTable(), name("absent"), *route);
             ADD_FAILURE() << "no error";
@@ -544,6 +548,7 @@ TEST_F(WriteSaveTableOnDisk, InPlaceFailuresAreReportedAndSayWhatTheyLeave) {
         {Step::FlushAndClose, ENOSPC, "Disk full", newBytes},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "step " << static_cast<int>(c.step) << " errno " << c.error);
         writeFile(folder / "result.txt", "earlier save");
         ClosedAndFailing failing(c.step, c.error);
         try {
@@ -586,6 +591,7 @@ TEST_F(WriteSaveTableOnDisk, SavesAtOnceLeaveOneCompleteFile) {
     };
 
     for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "by rename");
         writeFile(folder / "both.txt", contents[0]);
         std::atomic<bool> done{false};
         std::atomic<int> partialReads{0};

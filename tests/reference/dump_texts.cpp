@@ -4,6 +4,7 @@
 // 80-bit patterns of every kind.
 //
 // Line: HEX20 <TAB> format <TAB> precision <TAB> digits <TAB> text
+// Last line: END <TAB> the number of texts printed
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +29,10 @@ void printHex(long double v) {
     for (int i = 7; i >= 0; --i) std::printf("%02X", bytes[i]);
 }
 
+unsigned long emitted = 0;  // texts printed, for the closing line
+
 void emit(long double v, int format, int precision, int digits, std::string_view text) {
+    ++emitted;
     printHex(v);
     std::printf("\t%d\t%d\t%d\t%.*s\n", format, precision, digits, static_cast<int>(text.size()), text.data());
 }
@@ -119,5 +123,7 @@ int main(int argc, char** argv) {
     const unsigned randomCount = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 20000;
     dumpCatalogue();
     dumpRandom(randomCount);
-    return 0;
+    // The reader checks that every text came: a dump that ends early lacks this line.
+    std::printf("END\t%lu\n", emitted);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -2,11 +2,14 @@
 """An independent model of the program's number display, in exact integer
 arithmetic, used to check the C++ formatter on many values.
 
-Reads lines  HEX20<TAB>FORMAT<TAB>PRECISION<TAB>DIGITS<TAB>TEXT  where HEX20
+Runs the dump program and reads its lines
+HEX20<TAB>FORMAT<TAB>PRECISION<TAB>DIGITS<TAB>TEXT  where HEX20
 is the 80-bit extended value (sign+exponent word, then the 64-bit
 significand, big-endian hex), FORMAT is 0..3 (general, exponent, fixed,
 number; number uses "_" as grouping character) and TEXT what the program
-printed. Prints every mismatch; exits 1 if there is any."""
+printed, and a closing line END<TAB>COUNT. Prints every mismatch; exits 1 if
+there is any, or if the dump did not end well with every text checked."""
+import subprocess
 import sys
 
 SIG_BITS = 64
@@ -182,11 +185,26 @@ def format_value(hex20, fmt, precision, digits, group="_"):
 
 
 def main():
+    """Runs the dump program given as arguments and checks every text it prints.
+    Fails on a mismatch, and unless the program ends well after its closing
+    line, which counts the texts it printed."""
+    if len(sys.argv) < 2:
+        print("usage: format_reference.py DUMP_PROGRAM [ARGUMENT...]", file=sys.stderr)
+        return 2
     bad = 0
     total = 0
-    for line in sys.stdin:
+    announced = None
+    dumper = subprocess.Popen(sys.argv[1:], stdout=subprocess.PIPE, text=True)
+    for line in dumper.stdout:
         line = line.rstrip("\n")
         if not line:
+            continue
+        if announced is not None:
+            print(f"text after the closing line: {line!r}")
+            bad += 1
+            continue
+        if line.startswith("END\t"):
+            announced = int(line.split("\t")[1])
             continue
         hex20, fmt, precision, digits, text = line.split("\t")
         expected = format_value(hex20, int(fmt), int(precision), int(digits))
@@ -195,8 +213,19 @@ def main():
             bad += 1
             if bad <= 30:
                 print(f"MISMATCH {hex20} fmt={fmt} p={precision} d={digits}: program {text!r}, model {expected!r}")
+    status = dumper.wait()
     print(f"{total} texts checked, {bad} mismatches")
-    return 1 if bad or total == 0 else 0
+    complete = True
+    if status != 0:
+        print(f"the dump program ended with status {status}")
+        complete = False
+    if announced is None:
+        print("the dump ended before its closing line")
+        complete = False
+    elif announced != total:
+        print(f"the dump announced {announced} texts, {total} came")
+        complete = False
+    return 1 if bad or not complete or total == 0 else 0
 
 
 if __name__ == "__main__":

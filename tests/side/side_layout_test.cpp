@@ -78,6 +78,7 @@ TEST_P(EverySideWindowTable, TheBuiltWindowIsTheTable) {
     const int rows = static_cast<int>(layout.rows.size());
     ASSERT_EQ(form.rowCount(), rows);
     for (int row = 1; row <= rows; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
         const SideRowLayout& expected = layout.rows[static_cast<std::size_t>(row - 1)];
         const auto place = [](Place p) { return QRect(p.x, p.y, p.width, p.height); };
         EXPECT_EQ(form.valueField(row)->objectName(), QStringLiteral("Edit%1").arg(row));
@@ -88,6 +89,7 @@ TEST_P(EverySideWindowTable, TheBuiltWindowIsTheTable) {
         EXPECT_TRUE(form.nameField(row)->isReadOnly());
     }
     for (const SideButtonLayout& button : layout.buttons) {
+        SCOPED_TRACE("Button" + std::to_string(button.number));
         auto* pushButton = form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(button.number));
         ASSERT_NE(pushButton, nullptr);
         EXPECT_EQ(pushButton->text(), QString::fromUtf8(button.caption));
@@ -100,6 +102,7 @@ TEST_P(EverySideWindowTable, ExitHidesAndAButtonTheWindowLacksDoesNothing) {
     form.valueField(1)->setText(QStringLiteral("1"));
     for (const SideButtonLayout& button : layout.buttons) {
         if (button.role != SideButtonRole::Exit) continue;
+        SCOPED_TRACE("Button" + std::to_string(button.number));
         form.show();
         form.ButtonClick(button.number);
         EXPECT_FALSE(form.isVisible());

@@ -326,6 +326,7 @@ TEST_F(SideWindows, ExitAndTheCloseButtonHideAndTheTextsStay) {
         const char* exitButton;
     } cases[] = {{&angular, "Button1"}, {&rate, "Button2"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.form->objectName().toStdString());
         c.form->show();
         c.form->valueField(1)->setText("7");
         pressEnter(*c.form, 1);
@@ -377,11 +378,13 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
     EXPECT_EQ(rate.windowTitle(), "Скорость передачи данных");
     for (SideForm* form :
          {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)}) {
+        SCOPED_TRACE(form->objectName().toStdString());
         EXPECT_EQ(form->accessibleName(), form->windowTitle());
         EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         for (int row = 1; row <= form->rowCount(); ++row) {
+            SCOPED_TRACE("row " + std::to_string(row));
             const QLineEdit* value = form->valueField(row);
             const QLineEdit* name = form->nameField(row);
             EXPECT_EQ(value->accessibleName(), name->text());
@@ -393,10 +396,12 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
             EXPECT_EQ(name->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
             EXPECT_TRUE(value->text().isEmpty());
         }
-        for (auto* button : form->findChildren<QPushButton*>()) EXPECT_EQ(button->accessibleName(), button->text());
+        for (auto* button : form->findChildren<QPushButton*>())
+            EXPECT_EQ(button->accessibleName(), button->text()) << button->objectName().toStdString();
     }
     const QString angularNames[] = {"Радиан в секунду", "Оборотов в секунду", "Градусов в секунду", "Град в секунду"};
     for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(angular.nameField(row)->text(), angularNames[row - 1]);
         EXPECT_EQ(acceleration.nameField(row)->text(), angularNames[row - 1] + "^2");
         EXPECT_EQ(angular.valueField(row)->geometry(), QRect(8, 8 + 32 * (row - 1), 121, 28));
@@ -412,6 +417,7 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
 
     const QString rateNames[] = {"бит/с", "Кбит/с", "Мбит/с", "Гбит/с", "Б/с", "КБ/с", "МБ/с", "ГБ/с"};
     for (int row = 1; row <= 8; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(rate.nameField(row)->text(), rateNames[row - 1]);
         EXPECT_EQ(rate.nameField(row)->geometry(), QRect(144, 8 + 32 * (row - 1), 121, 21));
         EXPECT_EQ(rate.valueField(row)->font().pixelSize(), 11);
@@ -436,10 +442,11 @@ TEST_F(SideWindows, EveryFixedTextFitsItsPlace) {
             EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width() - 4)
                 << form->objectName().toStdString() << " row " << row;
             // Names of one window share one font.
-            EXPECT_EQ(name->font(), form->nameField(1)->font());
+            EXPECT_EQ(name->font(), form->nameField(1)->font()) << form->objectName().toStdString() << " row " << row;
         }
         for (const auto* button : form->findChildren<QPushButton*>())
-            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+                << form->objectName().toStdString() << " " << button->objectName().toStdString();
     }
     const auto* label = rate.findChild<QLabel*>("Label1");
     ASSERT_NE(label, nullptr);

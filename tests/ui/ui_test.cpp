@@ -66,7 +66,7 @@ TEST(ValueKeys, TableOfCharactersUnderBothFullStopRules) {
         EXPECT_EQ(mainVerdict.action, c.mainWindow) << "U+" << std::hex << int(c.typed);
         EXPECT_EQ(sideVerdict.action, c.sideWindow) << "U+" << std::hex << int(c.typed);
         if (c.mainWindow == KeyAction::Replace) {
-            EXPECT_EQ(mainVerdict.replacement, QChar(u','));
+            EXPECT_EQ(mainVerdict.replacement, QChar(u',')) << "U+" << std::hex << int(c.typed);
         }
     }
 }
@@ -104,7 +104,7 @@ TEST(ValueKeyFilter, TypedTextUnderEachRule) {
         EXPECT_EQ(f.field.text(), c.shown) << c.typed;
         QTest::keyClick(&f.field, Qt::Key_Return);
         QTest::keyClick(&f.field, Qt::Key_Enter);
-        EXPECT_EQ(f.enters, 2);
+        EXPECT_EQ(f.enters, 2) << c.typed;
         EXPECT_EQ(f.field.text(), c.shown) << "Enter reached the field";
     }
 }
@@ -134,6 +134,7 @@ TEST(ValueKeyFilter, EditingShortcutsAndFocusKeysPassOtherControlKeysAreSwallowe
 
 TEST(ValueKeyFilter, InputMethodAndMultiCharacterTextIsFilteredCharacterByCharacter) {
     for (FullStopRule rule : {FullStopRule::BecomesComma, FullStopRule::Dropped}) {
+        SCOPED_TRACE(rule == FullStopRule::BecomesComma ? "full stop becomes comma" : "full stop dropped");
         FilteredField f(rule);
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("1.5 кг\r"));
@@ -213,6 +214,7 @@ TEST(TextFit, AFittedFontTakesTheWidthAndNeverWidens) {
     EXPECT_EQ(QFontMetrics(roomy).horizontalAdvance(text), natural);
     // Less room: the result fits, unless the 8-pixel floor is reached.
     for (int width : {natural * 9 / 10, natural * 2 / 3, natural / 3}) {
+        SCOPED_TRACE("width " + std::to_string(width));
         const QFont fitted = fittingFont(wide, text, width);
         EXPECT_TRUE(QFontMetrics(fitted).horizontalAdvance(text) <= width || fitted.pixelSize() == 8) << width;
         EXPECT_LE(fitted.pixelSize(), 16);
@@ -239,7 +241,7 @@ TEST(Colours, ContrastRatiosFollowTheWcagFormula) {
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.005) << c.a.name().toStdString() << c.b.name().toStdString();
-        EXPECT_NEAR(contrastRatio(c.b, c.a), c.ratio, 0.005);
+        EXPECT_NEAR(contrastRatio(c.b, c.a), c.ratio, 0.005) << c.a.name().toStdString() << c.b.name().toStdString();
     }
 }
 
@@ -283,6 +285,7 @@ TEST(Colours, AThemeKeepsItsReadableTextsAndGetsBlackOrWhiteForFaintOnes) {
                                      QColor(0x10, 0x10, 0x10), QColor(0xDD, 0xDD, 0xDD), Qt::white);
     const QPalette mended = readableThemePalette(faint);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        SCOPED_TRACE(group == QPalette::Active ? "active" : "inactive");
         EXPECT_EQ(mended.color(group, QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(mended.color(group, QPalette::Text), QColor(Qt::white));
         EXPECT_EQ(mended.color(group, QPalette::ButtonText), QColor(Qt::black));

@@ -22,6 +22,7 @@
 #include "app/mernix_application.h"
 #include "app/startup.h"
 #include "catalogue/slot.h"
+#include "tests/window_state_reports.h"
 
 namespace mernix::testing {
 namespace {
@@ -146,16 +147,30 @@ TEST_F(WaylandSmokeTest, MaximiseRequestsChangeNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form4.get()));
     const QSize rateSize = windows.form4->size();
 
-    form->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    windows.form4->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTest::qWait(1000);
-    form->showMaximized();
-    QTest::qWait(1000);
-
-    EXPECT_FALSE(form->isMaximized());
-    EXPECT_FALSE(windows.form4->isMaximized());
-    EXPECT_EQ(form->size(), size);
-    EXPECT_EQ(windows.form4->size(), rateSize);
+    const struct {
+        const char* how;
+        QWidget* window;
+        QSize designed;
+        void (*ask)(QWidget*);
+    } requests[] = {
+        {"main window, title-bar button", form, size,
+         [](QWidget* w) { w->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
+        {"rate window, title-bar button", windows.form4.get(), rateSize,
+         [](QWidget* w) { w->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
+        {"main window, showMaximized", form, size, [](QWidget* w) { w->showMaximized(); }},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.how);
+        // The compositor's configure in the maximised state proves that the
+        // request reached it; then the window must come back at its size.
+        WindowStateReports reports(r.window->windowHandle());
+        r.ask(r.window);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return reports.wentLargeAndBack() && !r.window->isMaximized() && r.window->size() == r.designed; },
+            15000));
+        EXPECT_FALSE(r.window->isMaximized());
+        EXPECT_EQ(r.window->size(), r.designed);
+    }
     EXPECT_EQ(value(C1(2))->text(), second);
 }
 
