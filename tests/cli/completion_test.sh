@@ -39,11 +39,15 @@ complete -p mernix-cli | grep -q -- '-F _mernix_cli' || { echo "FAIL: no complet
 # Commands and options.
 expect "mernix-cli " list convert --help --version
 expect "mernix-cli co" convert
-expect "mernix-cli list --" --category --search --help
+expect "mernix-cli list --" --category --search --definitions --help
 expect "mernix-cli convert --p" --precision
 expect "mernix-cli convert --format " general exponent fixed number
 expect "mernix-cli convert --format=f" fixed
 expect "mernix-cli convert --precision 1" 10 11 12 13 14 15 16
+expect "mernix-cli convert --definitions " tables exact
+expect "mernix-cli convert --definitions=e" exact
+# A set given does not count as the VALUE: the unit name is still completed.
+expect "mernix-cli convert --definitions exact 1 арш" Аршин
 expect "mernix-cli convert --category 3" 3 30
 # Slots of the category given; after the colon only the row is completed.
 expect "mernix-cli convert --category 13 --slot C" C1:1 C1:2 C2:1 C3:1 C3:2
