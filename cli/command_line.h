@@ -22,15 +22,16 @@ enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch };
 
 struct Invocation {
     Command command = Command::Help;
-    std::optional<int> category;                    // --category N
-    std::optional<Slot> slot;                       // --slot SLOT
-    DisplayFormat format = kDefaultDisplayFormat;   // --format, --precision, --digits
-    std::optional<std::string> groupSeparator;      // --group-sep; none: the locale's
-    std::string value;                              // VALUE, as typed
-    std::string unitName;                           // UNIT
-    std::optional<std::string> toUnit;              // --to TO: print only TO's text
-    std::optional<std::string> search;              // list --search TEXT
-    Definitions definitions = Definitions::Tables;  // --definitions tables|exact, every command
+    std::optional<int> category;                   // --category N
+    std::optional<Slot> slot;                      // --slot SLOT
+    DisplayFormat format = kDefaultDisplayFormat;  // --format, --precision, --digits
+    std::optional<std::string> groupSeparator;     // --group-sep; none: the locale's
+    std::string value;                             // VALUE, as typed
+    std::string unitName;                          // UNIT
+    std::optional<std::string> toUnit;             // --to TO: print only TO's text
+    std::optional<std::string> search;             // list --search TEXT
+    // --definitions tables|exact, for every command.
+    Definitions definitions = Definitions::Tables;
 };
 
 // Reads argv[1..argc-1]. Throws UsageError for anything that is not a
