@@ -129,15 +129,6 @@ constexpr SidePrint kExactAngular[] = {
 };
 constexpr SideConversionTable kExactAngularTable{4, kExactAngular};
 
-// A linear formula's worth of one unit; nullopt for an offset or a reciprocal.
-std::optional<long double> oneUnitInBase(const Formula& f) {
-    for (std::uint8_t i = 0; i < f.count; ++i) {
-        const OpKind k = f.ops[i].kind;
-        if (k == OpKind::Add || k == OpKind::Sub || k == OpKind::Reciprocal) return std::nullopt;
-    }
-    return evaluate(f, 1.0L);
-}
-
 // 15 significant digits with a decimal comma, as the window writes numbers.
 std::string tipNumber(long double v) {
     char buf[64];
@@ -154,6 +145,14 @@ std::string_view trimmed(std::string_view name) {
 }
 
 }  // namespace
+
+std::optional<long double> oneUnitInBase(const Formula& f) {
+    for (std::uint8_t i = 0; i < f.count; ++i) {
+        const OpKind k = f.ops[i].kind;
+        if (k == OpKind::Add || k == OpKind::Sub || k == OpKind::Reciprocal) return std::nullopt;
+    }
+    return evaluate(f, 1.0L);
+}
 
 std::string_view definitionsName(Definitions set) { return set == Definitions::Exact ? "exact" : "tables"; }
 
@@ -191,6 +190,12 @@ const SideConversionTable& angularConversions(Definitions set) {
 const SideConversionTable& transferRateConversions(Definitions) {
     // Powers of two and eight bits a byte: the tables are exact.
     return transferRateConversions();
+}
+
+const SideConversionTable& sideConversionsIn(const SideConversionTable& tables, Definitions set) {
+    if (&tables == &angularConversions()) return angularConversions(set);
+    if (&tables == &transferRateConversions()) return transferRateConversions(set);
+    return tables;
 }
 
 std::string unitDefinitionTip(int n, Slot slot, Definitions set) {

@@ -46,12 +46,19 @@ struct UnitDefinition {
 };
 UnitDefinition unitDefinition(int n, Slot slot);
 
+// What one unit is worth in the base unit by a formula that is a plain
+// factor; nullopt for an offset (temperatures) or a reciprocal (the period).
+std::optional<long double> oneUnitInBase(const Formula& toBase);
+
 // The category's base unit as the tooltips write it ("м", "г").
 std::string_view baseUnitSymbol(int n);
 
 // The side windows' tables in the chosen set.
 const SideConversionTable& angularConversions(Definitions set);
 const SideConversionTable& transferRateConversions(Definitions set);
+// The counterpart in set of one of the tables' side tables (a window knows
+// only its table).
+const SideConversionTable& sideConversionsIn(const SideConversionTable& tables, Definitions set);
 
 // The tooltip (and accessible description) of a unit's name field, e.g.
 // "Сажень: 3 аршина = 2,1336 м (указ 1835 г.)" in the exact set, or
