@@ -52,8 +52,11 @@ TEST_F(ExactDefinitionsTest, IsTheLastFileItemAfterEveryExistingOneWithItsOwnKey
     EXPECT_TRUE(item()->isCheckable());
     EXPECT_FALSE(item()->isChecked()) << "the tables are the default";
     // No other command of the window has the same shortcut.
-    for (QAction* a : form->findChildren<QAction*>())
-        if (a != item() && !a->shortcut().isEmpty()) EXPECT_NE(a->shortcut(), item()->shortcut()) << a->text();
+    for (QAction* a : form->findChildren<QAction*>()) {
+        if (a != item() && !a->shortcut().isEmpty()) {
+            EXPECT_NE(a->shortcut(), item()->shortcut()) << a->text().toStdString();
+        }
+    }
     EXPECT_EQ(item()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     // The menu bar keeps its three entries in their order.
     QStringList bar;
