@@ -21,6 +21,7 @@
 #include "engine/Unit5.h"
 #include "engine/errors.h"
 #include "engine/group_separator.h"
+#include "engine/number_parser.h"
 #include "export/save_dialog.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent)
     buildButtonsAndHeadings();
     buildMenu();
     buildFindAndCopyItems();
+    buildDefinitionsItem();
     grid_.forEachSlot([this](Slot slot) {
         if (auto* field = qobject_cast<ValueField*>(grid_.valueField(slot)))
             field->setEnterHandler([this](ValueField& f) { EditEnter(f.slot()); });
@@ -81,7 +83,10 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::attachWindows(const CompanionWindows& windows) { companions_ = windows; }
+void TForm1::attachWindows(const CompanionWindows& windows) {
+    companions_ = windows;
+    applyDefinitionsToSideWindows();
+}
 
 void TForm1::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
 
@@ -179,7 +184,7 @@ void TForm1::buildMenu() {
 // produces, but with the start-up title and size and three older name texts.
 void TForm1::showDesignedLayout() {
     const CategoryRecord& length = categoryRecord(1);
-    setWindowTitle(fromUtf8(length.windowCaption));
+    setWindowTitle(windowCaption(length));
     layOutCategory(length);
     grid_.setNameText(C1(12), QStringLiteral("Астр. един."));
     grid_.setNameText(H1(3), QStringLiteral("Маховая сажень"));
@@ -229,11 +234,16 @@ void TForm1::FormActivate() {
 
 // ---- Value entry ----
 
-void TForm1::EditEnter(Slot slot) {
+void TForm1::EditEnter(Slot slot) { convertText(slot, grid_.valueField(slot)->text().toStdString()); }
+
+void TForm1::convertText(Slot slot, const std::string& text) {
     // Before the settings window exists the defaults stand in for it.
     DisplayFormat format = companions_.settings ? companions_.settings->LoadDisplayFormat() : kDefaultDisplayFormat;
     format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
-    const std::string text = grid_.valueField(slot)->text().toStdString();
+    if (parseNumber(text))
+        lastEntry_ = Entry{CategoryNumber, slot, text};
+    else
+        lastEntry_.reset();
     // However the fill ends, an error included, the fields it did not
     // reach are emptied before anything is drawn.
     struct DeferredClears {
@@ -241,7 +251,7 @@ void TForm1::EditEnter(Slot slot) {
         ~DeferredClears() { form.clearPendingValues(); }
     } deferred{*this};
     clearsDeferred_ = true;
-    conversion_.enter(CategoryNumber, slot, text, *this, format);
+    conversion_.enter(CategoryNumber, slot, text, *this, format, definitions_);
 }
 
 void TForm1::ClearAllValues() {
@@ -291,7 +301,10 @@ void TForm1::N6Click() {
     messagePort().showMessage(this, texts::kAboutCaption, texts::kAboutText, MessageIcon::Information);
 }
 
-void TForm1::N7Click() { ClearAllValues(); }
+void TForm1::N7Click() {
+    lastEntry_.reset();
+    ClearAllValues();
+}
 
 void TForm1::N8Click() {
     messagePort().showMessage(this, texts::kAuthorCaption, texts::kAuthorText, MessageIcon::Information);

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ public:
     // last two items of the File menu.
     void FindUnitClick();
     void CopyResultsClick();
+    // "Точные определения" (Ctrl+T), the File menu's last item: converts by
+    // the exact definitions instead of the tables, remembered between runs.
+    void ExactDefinitionsClick(bool on);
+    mernix::Definitions definitions() const { return definitions_; }
     // The search box over the client area, made the first time it is asked for.
     mernix::UnitSearchBox* searchBox();
     void FormActivate();
@@ -126,6 +131,7 @@ public:
     QAction* N10;
     QAction* FindUnitItem;
     QAction* CopyResultsItem;
+    QAction* ExactDefinitionsItem;
 
 protected:
     bool event(QEvent* event) override;
@@ -139,6 +145,15 @@ private:
     void buildButtonsAndHeadings();
     void buildMenu();
     void buildFindAndCopyItems();
+    void buildDefinitionsItem();
+    // The category's caption, marked while the exact definitions are on.
+    QString windowCaption(const mernix::CategoryRecord& record) const;
+    // Each name field's tooltip and accessible description: the unit's definition.
+    void writeNameTips(int n);
+    void applyDefinitionsToSideWindows();
+    // Enter's conversion of text in slot (EditEnter, and again on a switch
+    // of definitions).
+    void convertText(mernix::Slot slot, const std::string& text);
     void goToFoundUnit(const mernix::UnitHit& hit, const QString& number);
     void showDesignedLayout();
     void layOutCategory(const mernix::CategoryRecord& record);
@@ -158,6 +173,14 @@ private:
     CompanionWindows companions_;
     bool activatedOnce_ = false;
     mernix::UnitSearchBox* searchBox_ = nullptr;
+    mernix::Definitions definitions_ = mernix::Definitions::Tables;
+    // The number last entered, while its category is shown and not cleared.
+    struct Entry {
+        int category;
+        mernix::Slot slot;
+        std::string text;
+    };
+    std::optional<Entry> lastEntry_;
     // During an Enter the conversion's clearing of the value fields waits
     // until the fill is over and then empties only the fields the fill left
     // unwritten: the same fields end empty, without each field being laid

@@ -21,11 +21,12 @@ constexpr int kHeightReachingRow14 = 435;
 void TForm1::RadioButtonClick(int number) {
     if (!RadioButton[number - 1]->isChecked()) return;
     const CategoryRecord& record = categoryRecord(number);
-    setWindowTitle(fromUtf8(record.windowCaption));
+    setWindowTitle(windowCaption(record));
     ApplicationTitle::set(fromUtf8(record.applicationTitle));
     CategoryNumber = static_cast<std::uint8_t>(number);
     layOutCategory(record);
     setClientSize(kClientWidth, record.clientHeight);
+    lastEntry_.reset();
     ClearAllValues();
 }
 
@@ -81,6 +82,7 @@ void TForm1::layOutCategory(const CategoryRecord& record) {
     Button5->setVisible(!record.button5Caption.empty());
 
     writeNameFields(record);
+    writeNameTips(n);
 }
 
 void TForm1::writeNameFields(const CategoryRecord& record) {

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     if (const auto c = reporter.medians.find("BM_LengthConversion"); c != reporter.medians.end())
         std::printf("One length conversion (parse, 60 formulas, 60 texts)\n  cpu  %.2f us\n  wall %.2f us\n",
                     c->second.cpuNs / 1e3, c->second.wallNs / 1e3);
+    mernix::bench::printSlowdown(reporter, "BM_LengthConversionExact", "BM_LengthConversion",
+                                 "One length conversion by the exact definitions vs by the tables");
     const auto search = reporter.medians.find("BM_UnitSearchKeystroke");
     const auto enter = reporter.medians.find("BM_LengthConversion");
     if (search != reporter.medians.end() && enter != reporter.medians.end())

@@ -1,5 +1,6 @@
 // One length conversion as Enter runs it: parse, the to-base formula, 60
-// from-base formulas and 60 texts handed to the value fields.
+// from-base formulas and 60 texts handed to the value fields; by the tables
+// and by the exact definitions, measured side by side.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,19 +24,23 @@ constexpr Request kRequests[] = {
     {mernix::C2(5), "632,8"}, {mernix::C1(13), "0,0001"}, {mernix::C3(13), "-17,25"}, {mernix::H2(2), "3"},
 };
 
-void BM_LengthConversion(benchmark::State& state) {
+void lengthConversions(benchmark::State& state, mernix::Definitions set) {
     const mernix::DisplayFormat format = mernix::kDefaultDisplayFormat;
     mernix::Conversion conversion;
     mernix::bench::KeptTexts fields;
     std::size_t i = 0;
     for (auto _ : state) {
         const Request& r = kRequests[i];
-        conversion.enter(1, r.slot, r.text, fields, format);
+        conversion.enter(1, r.slot, r.text, fields, format, set);
         benchmark::DoNotOptimize(conversion.BaseValue);
         i = (i + 1) % std::size(kRequests);
     }
     state.SetItemsProcessed(state.iterations() * 60);  // texts printed
 }
+void BM_LengthConversion(benchmark::State& state) { lengthConversions(state, mernix::Definitions::Tables); }
 BENCHMARK(BM_LengthConversion);
+
+void BM_LengthConversionExact(benchmark::State& state) { lengthConversions(state, mernix::Definitions::Exact); }
+BENCHMARK(BM_LengthConversionExact);
 
 }  // namespace

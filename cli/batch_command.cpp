@@ -16,7 +16,7 @@ namespace {
 class BatchRun {
 public:
     BatchRun(OutputBuffer& out, const Invocation& inv, const std::string& groupSeparator)
-        : out_(out), block_(out, withGroupSeparator(inv.format, groupSeparator)) {}
+        : out_(out), block_(out, withGroupSeparator(inv.format, groupSeparator), inv.definitions) {}
 
     // Answers one request line (without its line end).
     void answer(std::string_view line) {

@@ -24,6 +24,11 @@ int categoryNumberOf(std::string_view text) {
     throw UsageError("--category takes a number from 1 to 30, not " + quoted(text));
 }
 
+Definitions definitionsOf(std::string_view text) {
+    if (const auto set = definitionsFromName(text)) return *set;
+    throw UsageError("--definitions takes tables or exact, not " + quoted(text));
+}
+
 Slot slotOf(std::string_view text) {
     if (const auto s = slotFromString(text)) return *s;
     throw UsageError("--slot takes a slot such as C1:4 or H2:1, not " + quoted(text));
@@ -94,6 +99,8 @@ private:
             }
             if (name == "--help" || name == "-h") {
                 help_ = true;
+            } else if (name == "--definitions") {
+                inv_.definitions = definitionsOf(valueOf(name, attached));
             } else if (name == "--category" && accepted.category) {
                 inv_.category = categoryNumberOf(valueOf(name, attached));
             } else if (name == "--slot" && accepted.conversion) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/definitions.h"
 #include "catalogue/slot.h"
 #include "engine/display_format.h"
 
@@ -30,6 +31,8 @@ struct Invocation {
     std::string unitName;                          // UNIT
     std::optional<std::string> toUnit;             // --to TO: print only TO's text
     std::optional<std::string> search;             // list --search TEXT
+    // --definitions tables|exact, for every command.
+    Definitions definitions = Definitions::Tables;
 };
 
 // The --format word of a notation.

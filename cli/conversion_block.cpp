@@ -7,14 +7,15 @@
 
 namespace mernix::cli {
 
-ConversionBlock::ConversionBlock(OutputBuffer& out, DisplayFormat format) : out_(out), format_(std::move(format)) {
+ConversionBlock::ConversionBlock(OutputBuffer& out, DisplayFormat format, Definitions definitions)
+    : out_(out), format_(std::move(format)), definitions_(definitions) {
     for (int i = 0; i < kSlotCount; ++i) slotText_[i] = slotToString(slotFromIndex(i));
 }
 
 std::optional<std::string> ConversionBlock::write(int category, Slot slot, std::string_view text) {
     fields_.ClearAllValues();
     try {
-        conversion_.enter(category, slot, text, fields_, format_);
+        conversion_.enter(category, slot, text, fields_, format_, definitions_);
     } catch (const ConversionError& e) {
         // The message quotes the user's text; keep the output UTF-8.
         return withFullStop(validUtf8(e.what()));

@@ -18,7 +18,7 @@ namespace mernix::cli {
 
 class ConversionBlock {
 public:
-    ConversionBlock(OutputBuffer& out, DisplayFormat format);
+    ConversionBlock(OutputBuffer& out, DisplayFormat format, Definitions definitions = Definitions::Tables);
 
     // Converts text entered in slot of category (a slot that holds a unit)
     // and writes the block. Returns the error message the window would show
@@ -32,6 +32,7 @@ private:
 
     OutputBuffer& out_;
     DisplayFormat format_;
+    Definitions definitions_;
     Conversion conversion_;
     RecordedFields fields_;
     std::array<std::string, kSlotCount> slotText_;  // "C1:4", made once

@@ -76,7 +76,7 @@ ShownText shownIn(const UnitReference& from, const UnitReference& to, const Invo
     fields.ClearAllValues();
     ShownText shown;
     try {
-        conversion.enter(from.category, from.unit->slot, inv.value, fields, format);
+        conversion.enter(from.category, from.unit->slot, inv.value, fields, format, inv.definitions);
     } catch (const ConversionError& e) {
         shown.error = withFullStop(validUtf8(e.what()));
         return shown;  // nothing changes, and nothing is printed
@@ -139,7 +139,7 @@ int runConvert(const Invocation& inv, OutputBuffer& out, const std::string& grou
         throw UsageError(quoted(inv.unitName) + " names several units: " + candidateList(from) +
                          "; choose one with --category N --slot SLOT");
     }
-    ConversionBlock block(out, format);
+    ConversionBlock block(out, format, inv.definitions);
     if (const auto error = block.write(from[0].category, from[0].unit->slot, inv.value)) {
         reportError(out, *error);
         return 1;

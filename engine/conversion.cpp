@@ -15,9 +15,11 @@ void checkArithmetic(long double v) {
 }
 
 void Conversion::enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields,
-                       const DisplayFormat& format) {
+                       const DisplayFormat& format, Definitions definitions) {
     EnteredValue = StrToFloat(text);
-    const UnitRow* entered = unitAt(categoryNumber, slot);
+    // One look-up of the category in the set; the rest are array reads.
+    const DefinitionSetView set = definitionSet(categoryNumber, definitions);
+    const UnitRow* entered = isValid(slot) ? set.bySlot[static_cast<std::size_t>(slotIndex(slot))] : nullptr;
     if (entered == nullptr) return;
     fields.ClearAllValues();
 
@@ -27,7 +29,7 @@ void Conversion::enter(int categoryNumber, Slot slot, std::string_view text, Val
     BaseValue = base;
 
     char buf[kMaxFloatTextBytes];
-    for (const UnitRow* unit : unitsInFillOrder(categoryNumber)) {
+    for (const UnitRow* unit : set.fillOrder) {
         const long double shown = evaluate(unit->fromBase, BaseValue);
         checkArithmetic(shown);  // ends the fill at this slot
         fields.setValueText(unit->slot, std::string_view(buf, FloatToStrF(buf, shown, format)));

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "catalogue/definitions.h"
 #include "catalogue/slot.h"
 #include "engine/display_format.h"
 #include "engine/float_format.h"
@@ -26,8 +27,10 @@ public:
     // Enter in the value field of slot with its text, in category
     // categoryNumber, printing in the given display format. Throws
     // ConversionError for a text that is not a number and ArithmeticError
-    // for an overflow; what was filled before stays.
-    void enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields, const DisplayFormat& format);
+    // for an overflow; what was filled before stays. The units convert by
+    // the chosen set of definitions, the tables unless told otherwise.
+    void enter(int categoryNumber, Slot slot, std::string_view text, ValueFields& fields, const DisplayFormat& format,
+               Definitions definitions = Definitions::Tables);
 
     long double EnteredValue = 0;
     long double BaseValue = 0;

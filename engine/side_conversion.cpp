@@ -20,4 +20,12 @@ void ConvertTransferRate(int enteredRow, long double x, const PrintRow& print) {
     ConvertSide(transferRateConversions(), enteredRow, x, print);
 }
 
+void ConvertAngular(int enteredRow, long double x, const PrintRow& print, Definitions definitions) {
+    ConvertSide(angularConversions(definitions), enteredRow, x, print);
+}
+
+void ConvertTransferRate(int enteredRow, long double x, const PrintRow& print, Definitions definitions) {
+    ConvertSide(transferRateConversions(definitions), enteredRow, x, print);
+}
+
 }  // namespace mernix

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "catalogue/definitions.h"
 #include "catalogue/side_conversions.h"
 
 namespace mernix {
@@ -17,8 +18,11 @@ using PrintRow = std::function<void(int row, long double value)>;
 // the table does not have.
 void ConvertSide(const SideConversionTable& table, int enteredRow, long double x, const PrintRow& print);
 
-// The two tables' conversions by name.
+// The two tables' conversions by name: the tables, or the chosen set of
+// definitions.
 void ConvertAngular(int enteredRow, long double x, const PrintRow& print);
 void ConvertTransferRate(int enteredRow, long double x, const PrintRow& print);
+void ConvertAngular(int enteredRow, long double x, const PrintRow& print, Definitions definitions);
+void ConvertTransferRate(int enteredRow, long double x, const PrintRow& print, Definitions definitions);
 
 }  // namespace mernix

@@ -41,7 +41,7 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       tabl(layout.saveColumns, layout.saveRows),
       layout_(layout),
-      conversions_(layout.conversions()),
+      conversions_(&layout.conversions()),
       SaveDialog1(std::make_unique<QtSaveDialog>(this, QStringLiteral("Текст"), QStringLiteral("*.txt"))) {
     const QString caption = QString::fromUtf8(layout.caption);
     setObjectName(QString::fromLatin1(layout.objectName));
@@ -176,7 +176,12 @@ void SideForm::EditKeyPress(int row, QChar& key) {
 
 void SideForm::Convert(int row) {
     const long double x = StrToFloat(valueField(row)->text().toStdString());
-    ConvertSide(conversions_, row, x, [this](int target, long double value) {
+    lastEntry_.emplace(row, x);
+    printFrom(row, x);
+}
+
+void SideForm::printFrom(int row, long double x) {
+    ConvertSide(*conversions_, row, x, [this](int target, long double value) {
         QLineEdit* field = valueField(target);
         field->setText(QString::fromStdString(FloatToStr(value)));
         // Show the start of a number too long for the field, not its end.
@@ -190,6 +195,13 @@ void SideForm::Save() {
     for (int row = 1; row <= rowCount(); ++row)
         tabl.setCell(1, row, (valueField(row)->text() + u' ' + nameField(row)->text()).toStdString());
     WriteSaveTable(tabl, QFile::encodeName(*chosen).toStdString());
+}
+
+void SideForm::setDefinitions(Definitions set) {
+    const SideConversionTable* table = &sideConversionsIn(layout_.conversions(), set);
+    if (table == conversions_) return;
+    conversions_ = table;
+    if (lastEntry_) printFrom(lastEntry_->first, lastEntry_->second);
 }
 
 void SideForm::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "catalogue/definitions.h"
 #include "engine/side_conversion.h"
 #include "export/save_dialog.h"
 #include "export/save_table.h"
@@ -63,6 +66,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Converts by set from now on ("Точные определения" of the main window)
+    // and prints the other rows again from the number last entered, if any.
+    void setDefinitions(Definitions set);
+
 protected:
     SaveTable tabl;
 
@@ -74,6 +81,8 @@ private:
     // once, just before the first showing.
     void applyFaces();
     QWidget* tabStop(TabStop stop) const;
+    // Prints the other rows for x entered in row.
+    void printFrom(int row, long double x);
 
     struct Row {
         QLineEdit* value;
@@ -84,7 +93,9 @@ private:
     std::vector<Row> rows_;
     QLabel* note_ = nullptr;
     bool facesApplied_ = false;
-    const SideConversionTable& conversions_;
+    const SideConversionTable* conversions_;
+    // The row and number of the last Enter whose number was read.
+    std::optional<std::pair<int, long double>> lastEntry_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;
     FirstShowPlacement placement_;
 };

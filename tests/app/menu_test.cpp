@@ -28,8 +28,9 @@ TEST_F(MenuTest, ItemsAndCaptions) {
     EXPECT_EQ(form->findChild<QMenu*>("N4")->title(), QStringLiteral("&Справка"));
     const QList<QAction*> fileItems = form->findChild<QMenu*>("N1")->actions();
     // The three items come first, in their order; a separator, "find a
-    // unit" and "copy the results" follow them.
-    ASSERT_EQ(fileItems.size(), 6);
+    // unit" and "copy the results" follow them, then a separator and
+    // "exact definitions".
+    ASSERT_EQ(fileItems.size(), 8);
     EXPECT_EQ(fileItems[0]->objectName(), QStringLiteral("N2"));
     EXPECT_EQ(fileItems[1]->objectName(), QStringLiteral("N7"));
     EXPECT_EQ(fileItems[2]->objectName(), QStringLiteral("N3"));

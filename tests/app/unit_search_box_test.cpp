@@ -105,7 +105,7 @@ protected:
 
 TEST_F(UnitSearchBoxTest, MenuItemsComeAfterTheExistingOnes) {
     const QList<QAction*> file = form->N1->actions();
-    ASSERT_EQ(file.size(), 6);
+    ASSERT_EQ(file.size(), 8);
     EXPECT_EQ(file[0], form->N2);
     EXPECT_EQ(file[1], form->N7);
     EXPECT_EQ(file[2], form->N3);
@@ -115,6 +115,8 @@ TEST_F(UnitSearchBoxTest, MenuItemsComeAfterTheExistingOnes) {
     EXPECT_TRUE(file[3]->isSeparator());
     EXPECT_EQ(file[4], form->FindUnitItem);
     EXPECT_EQ(file[5], form->CopyResultsItem);
+    EXPECT_TRUE(file[6]->isSeparator());
+    EXPECT_EQ(file[7], form->ExactDefinitionsItem);
     EXPECT_EQ(form->FindUnitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(form->CopyResultsItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     // Access keys stay unique within the menu.
@@ -124,7 +126,7 @@ TEST_F(UnitSearchBoxTest, MenuItemsComeAfterTheExistingOnes) {
         if (amp >= 0) keys << a->text().mid(amp + 1, 1).toLower();
     }
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), 5);
+    EXPECT_EQ(keys.size(), 6);
     // The menu bar itself is unchanged: Файл, Справка, Настроить.
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);

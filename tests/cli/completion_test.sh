@@ -39,7 +39,7 @@ complete -p mernix-cli | grep -q -- '-F _mernix_cli' || { echo "FAIL: no complet
 # Commands and options.
 expect "mernix-cli " list convert --help --version
 expect "mernix-cli co" convert
-expect "mernix-cli list --" --category --search --help
+expect "mernix-cli list --" --category --search --definitions --help
 expect "mernix-cli convert --p" --precision
 # The notations are the program's own: its error for a word that is none
 # lists every word --format takes ("general, exponent, fixed or number").
@@ -52,6 +52,10 @@ read -ra notations <<<"$words"
 expect "mernix-cli convert --format " "${notations[@]}"
 expect "mernix-cli convert --format=f" fixed
 expect "mernix-cli convert --precision 1" 10 11 12 13 14 15 16
+expect "mernix-cli convert --definitions " tables exact
+expect "mernix-cli convert --definitions=e" exact
+# A set given does not count as the VALUE: the unit name is still completed.
+expect "mernix-cli convert --definitions exact 1 арш" Аршин
 expect "mernix-cli convert --category 3" 3 30
 # Slots of the category given; after the colon only the row is completed.
 expect "mernix-cli convert --category 13 --slot C" C1:1 C1:2 C2:1 C3:1 C3:2

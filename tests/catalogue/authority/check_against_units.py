@@ -3,10 +3,11 @@
 
 Reads what the catalogue's formulas make of 1 and 2 (the output of
 catalogue_values, run by --values or read from stdin), converts the same amounts with GNU units through the expressions
-of unit_map.tsv, and requires agreement within 1e-9 relative both ways
-(unit to base, base to unit). A unit that differs must be listed in
-known_differences.tsv with its largest relative difference (two digits)
-and its reason; a listed unit that agrees, or differs by another amount,
+of unit_map.tsv, and requires agreement both ways (unit to base, base to
+unit): within 1e-9 relative for the tables, within 1e-12 for the exact
+definitions (--definitions exact). A unit that differs must be listed in
+known_differences.tsv (the tables) or known_differences_exact.tsv with its
+largest relative difference (two digits) and its reason; a listed unit that agrees, or differs by another amount,
 fails too, so the list stays true. Units GNU units has no definition for are
 listed in unmapped.tsv. Every unit of the catalogue must be in exactly
 one of unit_map.tsv and unmapped.tsv.
@@ -25,7 +26,8 @@ import shutil
 import subprocess
 import sys
 
-TOLERANCE = 1e-9
+TOLERANCE = {"tables": 1e-9, "exact": 1e-12}
+KNOWN = {"tables": "known_differences.tsv", "exact": "known_differences_exact.tsv"}
 SKIPPED = 77
 
 
@@ -155,7 +157,10 @@ def main():
     parser.add_argument("data", help="folder of unit_map.tsv, known_differences.tsv and unmapped.tsv")
     parser.add_argument("--values", help="the catalogue_values program (default: its output on stdin)")
     parser.add_argument("--report", action="store_true", help="print every differing unit with both values")
+    parser.add_argument("--definitions", choices=["tables", "exact"], default="tables",
+                        help="which set of definitions catalogue_values prints (default: tables)")
     args = parser.parse_args()
+    tolerance = TOLERANCE[args.definitions]
 
     program = shutil.which("units")
     if program is None:
@@ -168,7 +173,7 @@ def main():
         return SKIPPED
 
     if args.values:
-        produced = subprocess.run([args.values], capture_output=True, text=True, check=False)
+        produced = subprocess.run([args.values, args.definitions], capture_output=True, text=True, check=False)
         if produced.returncode != 0:
             print(f"FAILED: {args.values} exited with {produced.returncode}: {produced.stderr}")
             return 1
@@ -177,7 +182,7 @@ def main():
         units, order = read_values(sys.stdin)
     try:
         bases, mapping = read_map(os.path.join(args.data, "unit_map.tsv"), units)
-        known = read_listing(os.path.join(args.data, "known_differences.tsv"), units, "known difference",
+        known = read_listing(os.path.join(args.data, KNOWN[args.definitions]), units, "known difference",
                              ["category", "slot", "name", "relative difference", "reason"])
         unmapped = read_listing(os.path.join(args.data, "unmapped.tsv"), units, "unmapped unit",
                                 ["category", "slot", "name", "reason"])
@@ -231,23 +236,23 @@ def main():
         way = "to the base" if direction == 0 else "from the base"
         detail = f"{x} {way}: ours {ours:.17g}, GNU units {theirs:.17g}, relative {difference:.3g}"
         listed = known.get(key)
-        if args.report and difference > TOLERANCE:
+        if args.report and difference > tolerance:
             ours_one, theirs_one = one_to_base[key]
             print(f"{key[0]}\t{key[1]}\t{name}\t{mapping[key]}\t{ours_one:.17g}\t{theirs_one:.17g}\t{difference:.1e}\t"
                   f"{listed[1] if listed else 'NOT LISTED'}")
-        if difference > TOLERANCE and key not in known:
+        if difference > tolerance and key not in known:
             failures.append(f"category {key[0]} {key[1]} \"{name}\" differs from GNU units \"{mapping[key]}\" "
                             f"and is not a known difference: {detail}")
-        if difference > TOLERANCE and listed and f"{difference:.1e}" != listed[0]:
+        if difference > tolerance and listed and f"{difference:.1e}" != listed[0]:
             # A changed digit in a constant that already differs shows here.
             failures.append(f"category {key[0]} {key[1]} \"{name}\" now differs from GNU units \"{mapping[key]}\" "
                             f"by {difference:.1e}, listed as {listed[0]}: {detail}")
-        if difference <= TOLERANCE and key in known:
+        if difference <= tolerance and key in known:
             failures.append(f"category {key[0]} {key[1]} \"{name}\" is listed as a known difference but agrees "
                             f"with GNU units \"{mapping[key]}\" ({detail}): take it off the list")
 
     checked = len(worst)
-    print(f"{checked} units checked against GNU units, {len(known)} known differences, "
+    print(f"{checked} units ({args.definitions}) checked against GNU units, {len(known)} known differences, "
           f"{len(unmapped)} unmapped, {len(pairs)} conversions")
     if failures:
         print("FAILED:\n" + "\n".join(failures))
