@@ -17,7 +17,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch };
+enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch, Phrase };
 
 struct Invocation {
     Command command = Command::Help;
@@ -29,6 +29,7 @@ struct Invocation {
     std::string unitName;                          // UNIT
     std::optional<std::string> toUnit;             // --to TO: print only TO's text
     std::optional<std::string> search;             // list --search TEXT
+    std::string phrase;                            // "3 аршина в метрах": the only argument
 };
 
 // Reads argv[1..argc-1]. Throws UsageError for anything that is not a
