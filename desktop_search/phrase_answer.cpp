@@ -71,4 +71,40 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format) 
     return answer;
 }
 
+std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& to, std::string_view number,
+                                           std::string_view asked, const DisplayFormat& format) {
+    if (from.category != to.category) return std::nullopt;
+    PhraseFields fields;
+    fields.ClearAllValues();
+    Conversion conversion;
+    try {
+        conversion.enter(from.category, from.unit->slot, number, fields, format);
+    } catch (const MernixError&) {
+        return std::nullopt;
+    }
+    const std::string& value = fields.textAt(to.unit->slot);
+    if (value.empty()) return std::nullopt;
+    return PhraseAnswerLine{from, to, value, std::string(asked) + " = " + value + " " + trimmed(to.unit->name),
+                            phraseDescription(from, to)};
+}
+
+std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const DisplayFormat& format) {
+    std::vector<PhraseAnswerLine> lines;
+    const PhraseChoice& choice = answer.choice;
+    if (choice.verdict != PhraseVerdict::Conversion || answer.error) return lines;
+    const std::string number = phraseNumberAsTyped(choice.parts);
+    for (const UnitHit& from : choice.otherFrom) {
+        std::optional<UnitHit> to = choice.to;
+        if (!to || to->category != from.category) {
+            const std::vector<UnitHit> usual = usualTargets(from, 1);
+            if (usual.empty()) continue;
+            to = usual.front();
+        }
+        if (auto line = convertOne(from, *to, number, answer.asked, format)) lines.push_back(std::move(*line));
+    }
+    for (const UnitHit& to : choice.otherTo)
+        if (auto line = convertOne(choice.from, to, number, answer.asked, format)) lines.push_back(std::move(*line));
+    return lines;
+}
+
 }  // namespace mernix

@@ -34,6 +34,16 @@ struct PhraseAnswer {
 
 PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format);
 
+// The answers the phrase's other readings give ("фунт" as "Фунт(рус.)"):
+// each other from-unit to the chosen to-unit (or its first usual unit), and
+// the chosen from-unit to each other to-unit of its category.
+std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const DisplayFormat& format);
+
+// One conversion: number typed into from's field, to's text. Nullopt when
+// the window would show an error box instead of to's text.
+std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& to, std::string_view number,
+                                           std::string_view asked, const DisplayFormat& format);
+
 // "Длина: Аршин → Метр"; a historic unit names its column: "Аршин (старорусская)".
 std::string phraseDescription(const UnitHit& from, const UnitHit& to);
 
