@@ -23,6 +23,8 @@ PACKAGES=(
   qt6-wayland        # Qt's Wayland platform plugin, for the same test
   xvfb               # X server for screenshots and the window benchmarks
   x11-xserver-utils  # xrdb: Xft.dpi for the 2x X11 runs
+  dbus-daemon        # dbus-run-session: the private session bus of the desktop search tests
+  libglib2.0-bin     # gdbus: calls the search service as GNOME Shell and KRunner do
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

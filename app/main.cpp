@@ -9,12 +9,16 @@
 #include "app/application_title.h"
 #include "app/command_line.h"
 #include "app/mernix_application.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
+#include "desktop_search/search_service.h"
 #ifdef MERNIX_FIRST_FRAME_PROBE  // the start-up benchmark's build of this file
 #include "bench/first_frame_probe.h"
 #endif
 
 int main(int argc, char** argv) {
+    // Started by D-Bus for the desktop's search: no window.
+    if (mernix::isSearchServiceMode(argc, argv)) return mernix::runSearchService(argc, argv);
     if (const std::optional<int> status = mernix::answerInfoOption(argc, argv, std::cout)) return *status;
 
     // The designed sizes are device-independent pixels: the windows scale as a
@@ -28,8 +32,11 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(
         mernix::iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     mernix::ApplicationTitle::set(mernix::kStartupTitle);
+    // One Мерникс per session: a second start raises the first.
+    if (mernix::handOverToRunningInstance()) return 0;
 
     mernix::MernixWindows windows = mernix::createWindows();
+    const mernix::SingleInstance singleInstance(*windows.form1);
     windows.form1->centreOnDesktop();
     windows.form1->show();
     windows.form1->activateWindow();

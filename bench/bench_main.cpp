@@ -28,6 +28,14 @@ int main(int argc, char** argv) {
             "  cpu  %.2f (%.2f us against %.2f us)\n  wall %.2f (%.2f us against %.2f us)\n",
             search->second.cpuNs / enter->second.cpuNs, search->second.cpuNs / 1e3, enter->second.cpuNs / 1e3,
             search->second.wallNs / enter->second.wallNs, search->second.wallNs / 1e3, enter->second.wallNs / 1e3);
+    const auto query = reporter.medians.find("BM_DesktopSearchQuery");
+    if (query != reporter.medians.end() && enter != reporter.medians.end())
+        std::printf(
+            "One desktop search query (results and their metas), as a share of one Enter in length\n"
+            "  cpu  %.2f (%.2f us against %.2f us; a desktop allows 5000 us)\n"
+            "  wall %.2f (%.2f us against %.2f us)\n",
+            query->second.cpuNs / enter->second.cpuNs, query->second.cpuNs / 1e3, enter->second.cpuNs / 1e3,
+            query->second.wallNs / enter->second.wallNs, query->second.wallNs / 1e3, enter->second.wallNs / 1e3);
     if (const auto c = reporter.medians.find("BM_ClosestUnitNames"); c != reporter.medians.end())
         std::printf(
             "Five closest unit names to a misspelt one (edit distance to all 606)\n  cpu  %.2f us\n  wall %.2f us\n",

@@ -39,6 +39,7 @@ struct Accepted {
     bool category = false;
     bool conversion = false;  // --slot, --format, --precision, --digits, --group-sep, --batch, --to
     bool search = false;      // --search
+    bool phrase = false;      // a word starting "-" and a digit is an argument ("-40 °C в °F")
 };
 
 class Parser {
@@ -52,8 +53,7 @@ public:
         if (first == "--version") return only(Command::Version);
         if (first == "list") return list();
         if (first == "convert") return convert();
-        if (!first.empty() && first[0] == '-') throw UsageError("unknown option " + quoted(first));
-        throw UsageError("unknown command " + quoted(first) + "; the commands are list and convert");
+        return phrase();
     }
 
 private:
@@ -83,7 +83,8 @@ private:
     void readOptions(Accepted accepted) {
         while (next_ < args_.size()) {
             const std::string& arg = args_[next_++];
-            if (optionsEnded_ || arg.size() < 2 || arg[0] != '-') {
+            const bool negativeNumber = accepted.phrase && arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9';
+            if (optionsEnded_ || arg.size() < 2 || arg[0] != '-' || negativeNumber) {
                 positional_.push_back(arg);
                 continue;
             }
@@ -132,7 +133,7 @@ private:
             } else if (parseNumber(arg)) {
                 throw UsageError("unknown option " + quoted(arg) + " (a negative VALUE goes after '--')");
             } else {
-                throw UsageError("unknown option " + quoted(arg) + " for " + args_[0]);
+                throw UsageError("unknown option " + quoted(arg) + (accepted.phrase ? "" : " for " + args_[0]));
             }
         }
     }
@@ -173,6 +174,26 @@ private:
             inv_.unitName = positional_[1];
             inv_.command = Command::ConvertByName;
         }
+        return inv_;
+    }
+
+    // mernix-cli [options] "3 аршина в метрах": the display options, then
+    // the phrase as the only argument.
+    Invocation phrase() {
+        next_ = 0;
+        readOptions({.category = false, .conversion = true, .search = false, .phrase = true});
+        if (help_) return helpOnly();
+        if (batch_ || inv_.slot || inv_.toUnit)
+            throw UsageError("a phrase takes only --format, --precision, --digits and --group-sep");
+        if (positional_.empty()) throw UsageError("no command given");
+        if (positional_.size() > 1) {
+            const std::string& first = positional_[0];
+            throw UsageError("unknown command " + quoted(first) +
+                             "; the commands are list and convert, or one quoted phrase such as "
+                             "\"3 аршина в метрах\"");
+        }
+        inv_.phrase = positional_[0];
+        inv_.command = Command::Phrase;
         return inv_;
     }
 

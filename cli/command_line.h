@@ -19,7 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch };
+enum class Command { Help, Version, List, ConvertBySlot, ConvertByName, Batch, Phrase };
 
 struct Invocation {
     Command command = Command::Help;
@@ -33,6 +33,7 @@ struct Invocation {
     std::optional<std::string> search;             // list --search TEXT
     // --definitions tables|exact, for every command.
     Definitions definitions = Definitions::Tables;
+    std::string phrase;                            // "3 аршина в метрах": the only argument
 };
 
 // The --format word of a notation.

@@ -34,6 +34,7 @@ int run(const Invocation& inv, OutputBuffer& out) {
         case Command::ConvertBySlot:
         case Command::ConvertByName: return runConvert(inv, out, groupSeparatorFor(inv));
         case Command::Batch: return runBatch(inv, out, groupSeparatorFor(inv), STDIN_FILENO);
+        case Command::Phrase: return runPhrase(inv, out, groupSeparatorFor(inv));
     }
     return 0;
 }

@@ -52,4 +52,25 @@ appstreamcli validate --no-net /usr/share/metainfo/io.github.mernix.Mernix.metai
 for icon in scalable/apps/mernix.svg 48x48/apps/mernix.png 256x256/apps/mernix.png; do
   [ -f "/usr/share/icons/hicolor/$icon" ] || fail "icon $icon not installed"
 done
+
+echo "== the desktop search"
+# GNOME Shell's provider and KRunner's runner name the search service, which
+# D-Bus starts as /usr/bin/mernix --search-service; the window program is
+# started the same way for an opened result.
+ini=/usr/share/gnome-shell/search-providers/io.github.mernix.Mernix.search-provider.ini
+runner=/usr/share/krunner/dbusplugins/mernix.desktop
+services=/usr/share/dbus-1/services
+for line in "[Shell Search Provider]" "DesktopId=mernix.desktop" "BusName=io.github.mernix.Mernix.SearchProvider" \
+  "ObjectPath=/io/github/mernix/SearchProvider" "Version=2"; do
+  grep -qxF -- "$line" "$ini" || fail "$ini lacks '$line'"
+done
+for line in "X-KDE-ServiceTypes=Plasma/Runner" "X-Plasma-API=DBus" \
+  "X-Plasma-DBusRunner-Service=io.github.mernix.Mernix.SearchProvider" \
+  "X-Plasma-DBusRunner-Path=/io/github/mernix/Runner"; do
+  grep -qxF -- "$line" "$runner" || fail "$runner lacks '$line'"
+done
+grep -qxF "Exec=/usr/bin/mernix --search-service" "$services/io.github.mernix.Mernix.SearchProvider.service" ||
+  fail "the search service's .service file does not start /usr/bin/mernix --search-service"
+grep -qxF "Exec=/usr/bin/mernix" "$services/io.github.mernix.Mernix.service" ||
+  fail "the window's .service file does not start /usr/bin/mernix"
 echo "check-package: the package installs and works"

@@ -37,7 +37,11 @@ expect() {
 complete -p mernix-cli | grep -q -- '-F _mernix_cli' || { echo "FAIL: no completion registered"; exit 1; }
 
 # Commands and options.
-expect "mernix-cli " list convert --help --version
+expect "mernix-cli " list convert --format --precision --digits --group-sep --help --version
+# The display options before a phrase, and their values.
+expect "mernix-cli --f" --format
+expect "mernix-cli --format " general exponent fixed number
+expect "mernix-cli --format fixed --d" --digits
 expect "mernix-cli co" convert
 expect "mernix-cli list --" --category --search --definitions --help
 expect "mernix-cli convert --p" --precision

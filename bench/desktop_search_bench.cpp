@@ -1,0 +1,49 @@
+// The desktop search service's work for one query, without the bus: the
+// phrase read and answered with its other readings (GetInitialResultSet, or
+// KRunner's Match), then each result read back from its identifier and
+// converted again (GetResultMetas). docs/performance.md compares it with one
+// Enter in length (BM_LengthConversion) and with the 5 ms a desktop allows.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop_search/phrase_answer.h"
+#include "desktop_search/search_result_id.h"
+
+namespace {
+
+// Phrases with and without a to-unit, an ambiguous word, two categories,
+// no phrase at all, and a long text.
+const std::vector<std::string>& queries() {
+    static const std::vector<std::string> q = {
+        "3 аршина в метрах", "5 футов в см", "1,5 пуда в кг", "2 вершка", "10 км/ч в узлах", "1 фунт",
+        "2 морских мили в км", "5 метров в кг", "погода в Москве", std::string(300, 'x')};
+    return q;
+}
+
+void BM_DesktopSearchQuery(benchmark::State& state) {
+    const mernix::DisplayFormat format = mernix::kDefaultDisplayFormat;
+    benchmark::DoNotOptimize(mernix::answerPhrase("1 м", format).lines.size());  // indexes built on first use
+    std::size_t i = 0;
+    std::size_t results = 0;
+    for (auto _ : state) {
+        const mernix::PhraseAnswer answer = mernix::answerPhrase(queries()[i], format);
+        std::vector<mernix::PhraseAnswerLine> lines = answer.lines;
+        for (auto& line : mernix::otherReadings(answer, format)) lines.push_back(std::move(line));
+        const std::string number = mernix::phraseNumberAsTyped(answer.choice.parts);
+        for (const mernix::PhraseAnswerLine& line : lines) {
+            const auto result = mernix::readSearchResultId(mernix::searchResultId(line, number, answer.asked));
+            if (!result) continue;
+            const auto meta = mernix::convertOne(result->from, result->to, result->number, result->asked, format);
+            results += meta ? 1 : 0;
+            benchmark::DoNotOptimize(meta);
+        }
+        i = (i + 1) % queries().size();
+    }
+    state.counters["results/query"] =
+        benchmark::Counter(static_cast<double>(results) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DesktopSearchQuery);
+
+}  // namespace

@@ -1,0 +1,424 @@
+// A phrase is read as code points. Its words are looked up in four ways, the
+// first that finds anything wins: the aliases as written ("С" Цельсий, "с"
+// Секунда); the aliases in lower case and the catalogue names as the unit
+// search keys them; every word without its case ending ("метрах" as "метр",
+// "вершка" and "вершок" both as "вершк"); the aliases with Latin look-alike
+// letters as Cyrillic. The from-unit is the longest run of words that names
+// a unit; the words after it (past a separator) must name the to-unit whole.
+// The indexes are built once, on first use.
+#include "catalogue/phrase.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "catalogue/phrase_words.h"
+
+namespace mernix {
+
+namespace {
+
+using Word = std::u32string;
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::size_t kLongestUnitRun = 4;  // words: "мм рт. ст." is three
+
+Word decode(std::string_view text) {
+    Word out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80             ? 0
+                    : (lead & 0xE0) == 0xC0 ? 1
+                    : (lead & 0xF0) == 0xE0 ? 2
+                    : (lead & 0xF8) == 0xF0 ? 3
+                                            : -1;
+        if (extra < 0) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        int taken = 0;
+        while (taken < extra && i + 1 + taken < text.size() &&
+               (static_cast<unsigned char>(text[i + 1 + taken]) & 0xC0) == 0x80) {
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + 1 + taken]) & 0x3F);
+            ++taken;
+        }
+        static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+        const bool valid = taken == extra && cp >= kMinimum[extra] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        out.push_back(valid ? cp : kReplacement);
+        i += 1 + static_cast<std::size_t>(taken);
+    }
+    return out;
+}
+
+std::string encode(const Word& word) {
+    std::string out;
+    for (char32_t cp : word) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool isBlank(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == U'\r' || cp == U'\n' || cp == 0xA0 || cp == 0x2009 || cp == 0x202F;
+}
+
+// Lower case with "ё" as "е"; Latin letters stay Latin.
+Word lowerKey(const Word& word) {
+    Word out = word;
+    for (char32_t& cp : out) {
+        if (cp >= U'A' && cp <= U'Z') cp += U'a' - U'A';
+        if (cp >= U'А' && cp <= U'Я') cp += U'а' - U'А';
+        if (cp >= U'Ѐ' && cp <= U'Џ') cp += U'ѐ' - U'Ѐ';
+        if (cp == U'ё') cp = U'е';
+    }
+    return out;
+}
+
+// The unit search's key: lower case, "е" for "ё", look-alikes as Cyrillic.
+Word searchKey(const Word& words) { return decode(unitSearchKey(encode(words))); }
+
+bool isLetter(char32_t cp) { return (cp >= U'а' && cp <= U'я') || (cp >= U'a' && cp <= U'z'); }
+
+bool isVowel(char32_t cp) {
+    static constexpr std::u32string_view kVowels = U"аеиоуыэюяйь";
+    return kVowels.find(cp) != std::u32string_view::npos;
+}
+
+// "вершок" and "вершк(а)", "узел" and "узл(ах)", "сажен(ь)" and "сажн":
+// the vowel that comes and goes before a stem's last consonant is dropped.
+Word withoutFleetingVowel(Word stem) {
+    const std::size_t n = stem.size();
+    if (n >= 4 && !isVowel(stem[n - 1]) && (stem[n - 2] == U'о' || stem[n - 2] == U'е') && !isVowel(stem[n - 3]))
+        stem.erase(n - 2, 1);
+    return stem;
+}
+
+// A folded word and its stems without each case ending it has.
+std::vector<Word> stemsOf(const Word& word) {
+    if (word.empty() || !std::all_of(word.begin(), word.end(), isLetter)) return {word};
+    std::vector<Word> stems{withoutFleetingVowel(word)};
+    for (std::string_view ending : wordEndings()) {
+        const Word e = decode(ending);
+        if (word.size() >= e.size() + 2 && word.ends_with(e)) {
+            Word stem = withoutFleetingVowel(word.substr(0, word.size() - e.size()));
+            if (std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(std::move(stem));
+        }
+    }
+    return stems;
+}
+
+std::vector<Word> splitWords(const Word& text) {
+    std::vector<Word> words;
+    Word current;
+    for (char32_t cp : text) {
+        if (isBlank(cp)) {
+            if (!current.empty()) words.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.push_back(cp);
+        }
+    }
+    if (!current.empty()) words.push_back(std::move(current));
+    return words;
+}
+
+Word joined(const std::vector<Word>& words, std::size_t first, std::size_t count) {
+    Word out;
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (i > first) out.push_back(U' ');
+        out += words[i];
+    }
+    return out;
+}
+
+// Every way of writing a run of words with its words' stems, joined by blanks.
+void forEachStemming(const std::vector<Word>& words, const auto& visit) {
+    std::vector<std::vector<Word>> stems;
+    for (const Word& w : words) stems.push_back(stemsOf(w));
+    std::vector<std::size_t> pick(words.size(), 0);
+    while (true) {
+        Word key;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (i > 0) key.push_back(U' ');
+            key += stems[i][pick[i]];
+        }
+        visit(key);
+        std::size_t i = 0;
+        while (i < pick.size() && ++pick[i] == stems[i].size()) pick[i++] = 0;
+        if (i == pick.size()) return;
+    }
+}
+
+struct RankedHit {
+    std::size_t rank;  // aliases in table order, then units in catalogue order
+    UnitHit hit;
+};
+using HitMap = std::unordered_map<Word, std::vector<RankedHit>>;
+
+void addHit(HitMap& map, const Word& key, RankedHit hit) {
+    auto& hits = map[key];
+    for (const RankedHit& h : hits)
+        if (h.hit.unit == hit.hit.unit) return;
+    hits.push_back(hit);
+}
+
+struct PhraseIndex {
+    HitMap exactAlias;
+    HitMap lowerAlias;
+    HitMap name;
+    HitMap stem;
+    HitMap foldedAlias;
+    std::vector<Word> separators;
+};
+
+// The first unit of category whose name, outer blanks ignored, is name.
+std::optional<UnitHit> unitNamed(int category, std::string_view name) {
+    for (const UnitRow* unit : unitsInFillOrder(category)) {
+        std::string_view n = unit->name;
+        while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
+        while (!n.empty() && n.front() == ' ') n.remove_prefix(1);
+        if (n == name) return UnitHit{category, unit};
+    }
+    return std::nullopt;
+}
+
+void addStems(HitMap& stem, const Word& folded, RankedHit hit) {
+    const std::vector<Word> words = splitWords(folded);
+    if (words.empty() || words.size() > kLongestUnitRun) return;
+    forEachStemming(words, [&](const Word& key) { addHit(stem, key, hit); });
+}
+
+const PhraseIndex& phraseIndex() {
+    static const PhraseIndex index = [] {
+        PhraseIndex ix;
+        std::size_t rank = 0;
+        for (const UnitAlias& alias : unitAliases()) {
+            const std::optional<UnitHit> hit = unitNamed(alias.category, alias.unitName);
+            if (!hit) continue;  // the test of the table reports it
+            const RankedHit ranked{rank++, *hit};
+            const Word form = decode(alias.form);
+            addHit(ix.exactAlias, form, ranked);
+            addHit(ix.lowerAlias, lowerKey(form), ranked);
+            // Only forms with Cyrillic letters are folded: Latin "KB" folded
+            // would take the Cyrillic "кВ" for a kilobyte.
+            if (std::any_of(form.begin(), form.end(), [](char32_t c) { return c >= 0x400 && c <= 0x4FF; })) {
+                addHit(ix.foldedAlias, searchKey(form), ranked);
+                addStems(ix.stem, searchKey(form), ranked);
+            }
+        }
+        for (int n = 1; n <= kCategoryCount; ++n) {
+            for (const UnitRow* unit : unitsInFillOrder(n)) {
+                const RankedHit ranked{rank++, {n, unit}};
+                const Word key = decode(unitSearchKey(unit->name));
+                addHit(ix.name, key, ranked);
+                addStems(ix.stem, key, ranked);
+            }
+        }
+        for (std::string_view s : unitSeparators()) ix.separators.push_back(decode(s));
+        return ix;
+    }();
+    return index;
+}
+
+std::vector<UnitHit> inRankOrder(std::vector<RankedHit> hits) {
+    std::stable_sort(hits.begin(), hits.end(), [](const RankedHit& a, const RankedHit& b) { return a.rank < b.rank; });
+    std::vector<UnitHit> out;
+    for (const RankedHit& h : hits)
+        if (std::none_of(out.begin(), out.end(), [&](const UnitHit& o) { return o.unit == h.hit.unit; }))
+            out.push_back(h.hit);
+    return out;
+}
+
+void collect(const HitMap& map, const Word& key, std::vector<RankedHit>& into) {
+    if (const auto it = map.find(key); it != map.end()) into.insert(into.end(), it->second.begin(), it->second.end());
+}
+
+// The units a run of words names, most likely first; empty: none.
+std::vector<UnitHit> unitsNamedBy(const std::vector<Word>& words) {
+    const PhraseIndex& ix = phraseIndex();
+    const Word text = joined(words, 0, words.size());
+    std::vector<RankedHit> hits;
+    collect(ix.exactAlias, text, hits);
+    if (!hits.empty()) return inRankOrder(std::move(hits));
+    collect(ix.lowerAlias, lowerKey(text), hits);
+    const Word folded = searchKey(text);
+    collect(ix.name, folded, hits);
+    if (!hits.empty()) return inRankOrder(std::move(hits));
+    std::vector<Word> foldedWords;
+    for (const Word& w : words) foldedWords.push_back(searchKey(w));
+    forEachStemming(foldedWords, [&](const Word& key) { collect(ix.stem, key, hits); });
+    if (!hits.empty()) return inRankOrder(std::move(hits));
+    collect(ix.foldedAlias, folded, hits);
+    return inRankOrder(std::move(hits));
+}
+
+bool isSeparator(const Word& word) {
+    const Word key = lowerKey(word);
+    const auto& separators = phraseIndex().separators;
+    return std::find(separators.begin(), separators.end(), key) != separators.end();
+}
+
+bool isDigit(char32_t cp) { return cp >= U'0' && cp <= U'9'; }
+
+// The length of the number a word starts with: digits with a decimal comma
+// or full stop, a sign, an exponent. Zero when it starts with none.
+std::size_t numberLength(const Word& w) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == U'+' || w[i] == U'-')) ++i;
+    const std::size_t mantissa = i;
+    bool digits = false;
+    for (; i < w.size() && (isDigit(w[i]) || w[i] == U',' || w[i] == U'.'); ++i) digits = digits || isDigit(w[i]);
+    if (!digits) return 0;
+    // An exponent only where digits follow: "2e5", "1E-3"; "5e" is no number.
+    if (i < w.size() && (w[i] == U'e' || w[i] == U'E')) {
+        std::size_t j = i + 1;
+        if (j < w.size() && (w[j] == U'+' || w[j] == U'-')) ++j;
+        if (j < w.size() && isDigit(w[j])) {
+            while (j < w.size() && isDigit(w[j])) ++j;
+            i = j;
+        }
+    }
+    return i == mantissa ? 0 : i;
+}
+
+// The words of a phrase: "->", "→" and "=" stand alone even when written
+// against a unit ("5м->см").
+std::vector<Word> phraseWords(const Word& text) {
+    Word spaced;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'-' && i + 1 < text.size() && text[i + 1] == U'>') {
+            spaced += U" -> ";
+            ++i;
+        } else if (text[i] == U'→' || text[i] == U'=') {
+            spaced += U' ';
+            spaced.push_back(text[i]);
+            spaced += U' ';
+        } else {
+            spaced.push_back(text[i]);
+        }
+    }
+    return splitWords(spaced);
+}
+
+std::string wordsText(const std::vector<Word>& words, std::size_t first, std::size_t count) {
+    return encode(joined(words, first, count));
+}
+
+// One per name and category, the chosen unit left out: "Фут" in C3 and in
+// H1 of length are one offer.
+std::vector<UnitHit> othersThan(const UnitHit& chosen, const std::vector<UnitHit>& all) {
+    std::vector<UnitHit> out;
+    auto same = [](const UnitHit& a, const UnitHit& b) {
+        return a.category == b.category && a.unit->name == b.unit->name;
+    };
+    for (const UnitHit& h : all) {
+        if (same(h, chosen)) continue;
+        if (std::none_of(out.begin(), out.end(), [&](const UnitHit& o) { return same(o, h); })) out.push_back(h);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
+    if (utf8.size() > kLongestPhrase) return std::nullopt;
+    std::vector<Word> words = phraseWords(decode(utf8));
+    if (words.empty()) return std::nullopt;
+    PhraseParts parts;
+    if (const std::size_t n = numberLength(words[0]); n > 0) {
+        parts.number = encode(words[0].substr(0, n));
+        if (n == words[0].size())
+            words.erase(words.begin());
+        else
+            words[0].erase(0, n);  // "5ft", "100°C"
+    }
+    // The longest run of words from the start that names a unit.
+    std::size_t fromCount = std::min(kLongestUnitRun, words.size());
+    for (; fromCount > 0; --fromCount) {
+        parts.from = unitsNamedBy({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(fromCount)});
+        if (!parts.from.empty()) break;
+    }
+    if (fromCount == 0) return std::nullopt;
+    parts.fromText = wordsText(words, 0, fromCount);
+    std::size_t next = fromCount;
+    if (next + 1 < words.size() && isSeparator(words[next])) ++next;
+    if (next == words.size()) return parts;
+    // The rest names the to-unit whole, or the phrase is none of ours.
+    if (words.size() - next > kLongestUnitRun) return std::nullopt;
+    parts.to = unitsNamedBy({words.begin() + static_cast<std::ptrdiff_t>(next), words.end()});
+    if (parts.to.empty()) return std::nullopt;
+    parts.toText = wordsText(words, next, words.size() - next);
+    return parts;
+}
+
+PhraseChoice choosePhraseUnits(std::string_view utf8) {
+    PhraseChoice choice;
+    std::optional<PhraseParts> parts = splitPhrase(utf8);
+    if (!parts) return choice;
+    choice.parts = std::move(*parts);
+    const PhraseParts& p = choice.parts;
+    if (p.to.empty()) {
+        choice.verdict = PhraseVerdict::Conversion;
+        choice.from = p.from.front();
+    } else {
+        // The most likely pair of one category.
+        for (const UnitHit& f : p.from) {
+            const auto t =
+                std::find_if(p.to.begin(), p.to.end(), [&](const UnitHit& h) { return h.category == f.category; });
+            if (t != p.to.end()) {
+                choice.verdict = PhraseVerdict::Conversion;
+                choice.from = f;
+                choice.to = *t;
+                break;
+            }
+        }
+        if (!choice.to) {
+            choice.verdict = PhraseVerdict::TwoCategories;
+            return choice;
+        }
+    }
+    choice.otherFrom = othersThan(choice.from, p.from);
+    if (choice.to) choice.otherTo = othersThan(*choice.to, p.to);
+    return choice;
+}
+
+std::vector<UnitHit> usualTargets(const UnitHit& from, std::size_t limit) {
+    std::vector<UnitHit> out;
+    auto add = [&](const UnitHit& hit) {
+        if (out.size() >= limit || hit.unit->name == from.unit->name) return;
+        if (std::none_of(out.begin(), out.end(), [&](const UnitHit& o) { return o.unit->name == hit.unit->name; }))
+            out.push_back(hit);
+    };
+    for (const UsualUnits& usual : usualUnits()) {
+        if (usual.category != from.category) continue;
+        for (std::string_view name : usual.names)
+            if (const std::optional<UnitHit> hit = unitNamed(from.category, name)) add(*hit);
+    }
+    for (const UnitRow* unit : unitsInFillOrder(from.category)) add({from.category, unit});
+    return out;
+}
+
+std::string phraseNumberAsTyped(const PhraseParts& parts) {
+    if (parts.number.empty()) return "1";
+    std::string typed = parts.number;
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    return typed;
+}
+
+}  // namespace mernix
