@@ -184,7 +184,7 @@ private:
         readOptions({.category = false, .conversion = true, .search = false, .phrase = true});
         if (help_) return helpOnly();
         if (batch_ || inv_.slot || inv_.toUnit)
-            throw UsageError("a phrase takes only --format, --precision, --digits and --group-sep");
+            throw UsageError("a phrase takes only --format, --precision, --digits, --group-sep and --definitions");
         if (positional_.empty()) throw UsageError("no command given");
         if (positional_.size() > 1) {
             const std::string& first = positional_[0];

@@ -42,7 +42,7 @@ std::string phraseDescription(const UnitHit& from, const UnitHit& to) {
     return std::string(categoryRecord(from.category).radioCaption) + ": " + unitLabel(from) + " → " + unitLabel(to);
 }
 
-PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format) {
+PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format, Definitions definitions) {
     PhraseAnswer answer;
     answer.choice = choosePhraseUnits(phrase);
     const PhraseChoice& choice = answer.choice;
@@ -54,7 +54,7 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format) 
     fields.ClearAllValues();
     Conversion conversion;
     try {
-        conversion.enter(choice.from.category, choice.from.unit->slot, number, fields, format);
+        conversion.enter(choice.from.category, choice.from.unit->slot, number, fields, format, definitions);
     } catch (const ConversionError& e) {
         answer.error = withFullStop(e.what());
         return answer;
@@ -72,13 +72,13 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format) 
 }
 
 std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& to, std::string_view number,
-                                           std::string_view asked, const DisplayFormat& format) {
+                                           std::string_view asked, const DisplayFormat& format, Definitions definitions) {
     if (from.category != to.category) return std::nullopt;
     PhraseFields fields;
     fields.ClearAllValues();
     Conversion conversion;
     try {
-        conversion.enter(from.category, from.unit->slot, number, fields, format);
+        conversion.enter(from.category, from.unit->slot, number, fields, format, definitions);
     } catch (const MernixError&) {
         return std::nullopt;
     }
@@ -88,7 +88,8 @@ std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& t
                             phraseDescription(from, to)};
 }
 
-std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const DisplayFormat& format) {
+std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const DisplayFormat& format,
+                                            Definitions definitions) {
     std::vector<PhraseAnswerLine> lines;
     const PhraseChoice& choice = answer.choice;
     if (choice.verdict != PhraseVerdict::Conversion || answer.error) return lines;
@@ -100,10 +101,10 @@ std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const Di
             if (usual.empty()) continue;
             to = usual.front();
         }
-        if (auto line = convertOne(from, *to, number, answer.asked, format)) lines.push_back(std::move(*line));
+        if (auto line = convertOne(from, *to, number, answer.asked, format, definitions)) lines.push_back(std::move(*line));
     }
     for (const UnitHit& to : choice.otherTo)
-        if (auto line = convertOne(choice.from, to, number, answer.asked, format)) lines.push_back(std::move(*line));
+        if (auto line = convertOne(choice.from, to, number, answer.asked, format, definitions)) lines.push_back(std::move(*line));
     return lines;
 }
 

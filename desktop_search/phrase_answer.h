@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/definitions.h"
 #include "catalogue/phrase.h"
 #include "engine/display_format.h"
 
@@ -32,17 +33,22 @@ struct PhraseAnswer {
     std::optional<std::string> error;
 };
 
-PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format);
+// The units convert by the chosen set of definitions, the tables unless told
+// otherwise, as the window and mernix-cli --definitions do.
+PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format,
+                          Definitions definitions = Definitions::Tables);
 
 // The answers the phrase's other readings give ("фунт" as "Фунт(рус.)"):
 // each other from-unit to the chosen to-unit (or its first usual unit), and
 // the chosen from-unit to each other to-unit of its category.
-std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const DisplayFormat& format);
+std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const DisplayFormat& format,
+                                            Definitions definitions = Definitions::Tables);
 
 // One conversion: number typed into from's field, to's text. Nullopt when
 // the window would show an error box instead of to's text.
 std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& to, std::string_view number,
-                                           std::string_view asked, const DisplayFormat& format);
+                                           std::string_view asked, const DisplayFormat& format,
+                                           Definitions definitions = Definitions::Tables);
 
 // "Длина: Аршин → Метр"; a historic unit names its column: "Аршин (старорусская)".
 std::string phraseDescription(const UnitHit& from, const UnitHit& to);

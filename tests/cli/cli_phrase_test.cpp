@@ -31,6 +31,10 @@ TEST(CliPhrase, PrintsOneLineWithTheWindowsDigits) {
         {{"--format=exponent", "--precision", "3", "5 футов в см"}, "5 футов = 1,52E+002 Сантиметр\n"},
         {{"--format=number", "--precision=16", "--group-sep= ", "--digits=0", "1 км в мм"},
          "1 км = 1 000 000 Миллиметр\n"},
+        // The set of definitions: the tables by default, the exact ones on request.
+        {{"1 сажень в аршинах"}, "1 сажень = 2,9999 Аршин\n"},
+        {{"--definitions=exact", "1 сажень в аршинах"}, "1 сажень = 3 Аршин\n"},
+        {{"--definitions", "exact", "100 узлов в км/ч"}, "100 узлов = 185,2 км/ч\n"},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli(c.args);
