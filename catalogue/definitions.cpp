@@ -1,5 +1,7 @@
 #include "catalogue/definitions.h"
 
+#include <charconv>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -130,10 +132,11 @@ constexpr SidePrint kExactAngular[] = {
 constexpr SideConversionTable kExactAngularTable{4, kExactAngular};
 
 // 15 significant digits with a decimal comma, as the window writes numbers.
+// std::to_chars reads no locale: the window's process locale is the user's.
 std::string tipNumber(long double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15Lg", v);
-    std::string s(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+    std::string s(buf, end);
     for (char& c : s)
         if (c == '.') c = ',';
     return s;

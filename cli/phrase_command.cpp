@@ -34,7 +34,8 @@ std::string categoryNames(const std::vector<UnitHit>& units) {
 }  // namespace
 
 int runPhrase(const Invocation& inv, OutputBuffer& out, const std::string& groupSeparator) {
-    const PhraseAnswer answer = answerPhrase(inv.phrase, withGroupSeparator(inv.format, groupSeparator), inv.definitions);
+    const PhraseAnswer answer =
+        answerPhrase(inv.phrase, withGroupSeparator(inv.format, groupSeparator), inv.definitions);
     const PhraseChoice& choice = answer.choice;
     if (choice.verdict == PhraseVerdict::NotAPhrase) {
         throw UsageError(quoted(validUtf8(inv.phrase)) +

@@ -72,7 +72,8 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format, 
 }
 
 std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& to, std::string_view number,
-                                           std::string_view asked, const DisplayFormat& format, Definitions definitions) {
+                                           std::string_view asked, const DisplayFormat& format,
+                                           Definitions definitions) {
     if (from.category != to.category) return std::nullopt;
     PhraseFields fields;
     fields.ClearAllValues();
@@ -101,10 +102,12 @@ std::vector<PhraseAnswerLine> otherReadings(const PhraseAnswer& answer, const Di
             if (usual.empty()) continue;
             to = usual.front();
         }
-        if (auto line = convertOne(from, *to, number, answer.asked, format, definitions)) lines.push_back(std::move(*line));
+        if (auto line = convertOne(from, *to, number, answer.asked, format, definitions))
+            lines.push_back(std::move(*line));
     }
     for (const UnitHit& to : choice.otherTo)
-        if (auto line = convertOne(choice.from, to, number, answer.asked, format, definitions)) lines.push_back(std::move(*line));
+        if (auto line = convertOne(choice.from, to, number, answer.asked, format, definitions))
+            lines.push_back(std::move(*line));
     return lines;
 }
 
