@@ -80,7 +80,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::attachWindows(const CompanionWindows& windows) { companions_ = windows; }
+void TForm1::attachWindows(CompanionWindows* windows) { companions_ = windows; }
 
 void TForm1::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
 
@@ -220,14 +220,14 @@ bool TForm1::focusNextPrevChild(bool next) {
 }
 
 void TForm1::FormActivate() {
-    if (companions_.settings) companions_.settings->ApplyDisplayDefaults();
+    if (companions_) companions_->applyDisplayDefaults();
 }
 
 // ---- Value entry ----
 
 void TForm1::EditEnter(Slot slot) {
-    // Before the settings window exists the defaults stand in for it.
-    DisplayFormat format = companions_.settings ? companions_.settings->LoadDisplayFormat() : kDefaultDisplayFormat;
+    // Without a settings window the defaults stand in for it.
+    DisplayFormat format = companions_ ? companions_->settings()->LoadDisplayFormat() : kDefaultDisplayFormat;
     format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
     const std::string text = grid_.valueField(slot)->text().toStdString();
     // However the fill ends, an error included, the fields it did not
@@ -268,7 +268,7 @@ void TForm1::Button2Click() { close(); }
 
 // Shows the side window the current category's button names; not modal.
 void TForm1::showSideWindow(SideWindow which) {
-    QWidget* window = companions_[which];
+    QWidget* window = companions_ ? companions_->side(which) : nullptr;
     if (window == nullptr) return;
     window->show();
     window->raise();
@@ -298,5 +298,5 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N10Click() {
-    if (companions_.settings) companions_.settings->exec();
+    if (companions_) companions_->settings()->exec();
 }
