@@ -23,6 +23,7 @@ PACKAGES=(
   qt6-wayland        # Qt's Wayland platform plugin, for the same test
   xvfb               # X server for screenshots and the window benchmarks
   x11-xserver-utils  # xrdb: Xft.dpi for the 2x X11 runs
+  libxcb1-dev        # the X11 test reads window properties as a window manager does
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

@@ -124,6 +124,10 @@ void OwnedWindows::own(QWidget* window) {
     window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     window->installEventFilter(new TransientForOwner(owner_, window));
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    // What the first opening would otherwise do first: the style's polish
+    // of every control and the window system's window, not yet mapped.
+    window->ensurePolished();
+    window->winId();
 }
 
 MernixWindows& MernixWindows::operator=(MernixWindows&& other) noexcept {
