@@ -37,8 +37,8 @@ public:
     // Makes every window not made yet.
     void makeAll() { makeUpTo(Count - 1); }
     // Makes them right after the owner's first frame has been handed to the
-    // window system: in the next round of the event loop, before any input
-    // that came meanwhile is handled.
+    // window system, in the next round of the event loop. An input handled
+    // before that which reaches one of them makes it at once.
     void makeAfterFirstFrame();
     // How many are made, in order (for the tests of the moment and order).
     int madeCount() const { return made_; }
