@@ -25,6 +25,7 @@ PACKAGES=(
   x11-xserver-utils  # xrdb: Xft.dpi for the 2x X11 runs
   dbus-daemon        # dbus-run-session: the private session bus of the desktop search tests
   libglib2.0-bin     # gdbus: calls the search service as GNOME Shell and KRunner do
+  libxcb1-dev        # the X11 test reads window properties as a window manager does
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

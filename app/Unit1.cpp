@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::attachWindows(const CompanionWindows& windows) {
+void TForm1::attachWindows(CompanionWindows* windows) {
     companions_ = windows;
     applyDefinitionsToSideWindows();
 }
@@ -229,7 +229,7 @@ bool TForm1::focusNextPrevChild(bool next) {
 }
 
 void TForm1::FormActivate() {
-    if (companions_.settings) companions_.settings->ApplyDisplayDefaults();
+    if (companions_) companions_->applyDisplayDefaults();
 }
 
 // ---- Value entry ----
@@ -237,8 +237,8 @@ void TForm1::FormActivate() {
 void TForm1::EditEnter(Slot slot) { convertText(slot, grid_.valueField(slot)->text().toStdString()); }
 
 void TForm1::convertText(Slot slot, const std::string& text) {
-    // Before the settings window exists the defaults stand in for it.
-    DisplayFormat format = companions_.settings ? companions_.settings->LoadDisplayFormat() : kDefaultDisplayFormat;
+    // Without a settings window the defaults stand in for it.
+    DisplayFormat format = companions_ ? companions_->settings()->LoadDisplayFormat() : kDefaultDisplayFormat;
     format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
     if (parseNumber(text))
         lastEntry_ = Entry{CategoryNumber, slot, text};
@@ -282,7 +282,7 @@ void TForm1::Button2Click() { close(); }
 
 // Shows the side window the current category's button names; not modal.
 void TForm1::showSideWindow(SideWindow which) {
-    QWidget* window = companions_[which];
+    QWidget* window = companions_ ? companions_->side(which) : nullptr;
     if (window == nullptr) return;
     window->show();
     window->raise();
@@ -315,5 +315,5 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N10Click() {
-    if (companions_.settings) companions_.settings->exec();
+    if (companions_) companions_->settings()->exec();
 }

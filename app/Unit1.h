@@ -32,14 +32,22 @@ class UnitSearchBox;
 struct UnitHit;
 }  // namespace mernix
 
-// The windows the main window opens, by their role.
-struct CompanionWindows {
-    // The side converters by SideWindow; None stays empty.
-    std::array<QWidget*, mernix::kSideWindowCount> side{};
-    TForm5* settings = nullptr;
+// The windows the main window opens, by their role. Each may be made only
+// when first asked for.
+class CompanionWindows {
+public:
+    // The side converter of a SideWindow; nullptr for None.
+    virtual QWidget* side(mernix::SideWindow which) = 0;
+    virtual TForm5* settings() = 0;
+    // Selects the display defaults in the settings window, now or, if it
+    // is not made yet, when it is made.
+    virtual void applyDisplayDefaults() = 0;
+    // The set of definitions the side converters use: those made already
+    // now, the others when they are made.
+    virtual void setSideDefinitions(mernix::Definitions set) = 0;
 
-    QWidget*& operator[](mernix::SideWindow which) { return side[static_cast<std::size_t>(which)]; }
-    QWidget* operator[](mernix::SideWindow which) const { return side[static_cast<std::size_t>(which)]; }
+protected:
+    ~CompanionWindows() = default;
 };
 
 class TForm1 : public QMainWindow, private mernix::ValueFields {
@@ -48,9 +56,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The windows created after this one: the side converters that the
-    // category's buttons open, and the display settings.
-    void attachWindows(const CompanionWindows& windows);
+    // The windows it owns: the side converters that the category's buttons
+    // open, and the display settings.
+    void attachWindows(CompanionWindows* windows);
     // Replaces the save dialog (tests answer it themselves).
     void setSaveDialog(std::unique_ptr<mernix::SaveDialogPort> dialog);
 
@@ -170,7 +178,7 @@ private:
     mernix::SaveTable tabl_{4, 14};
     std::vector<std::string> extraSaveLines_;
     std::unique_ptr<mernix::SaveDialogPort> SaveDialog1;
-    CompanionWindows companions_;
+    CompanionWindows* companions_ = nullptr;
     bool activatedOnce_ = false;
     mernix::UnitSearchBox* searchBox_ = nullptr;
     mernix::Definitions definitions_ = mernix::Definitions::Tables;

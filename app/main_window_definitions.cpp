@@ -67,6 +67,5 @@ void TForm1::writeNameTips(int n) {
 }
 
 void TForm1::applyDefinitionsToSideWindows() {
-    for (QWidget* window : companions_.side)
-        if (auto* side = qobject_cast<SideForm*>(window)) side->setDefinitions(definitions_);
+    if (companions_) companions_->setSideDefinitions(definitions_);
 }

@@ -64,8 +64,9 @@ protected:
         ApplicationTitle::set(kStartupTitle);
         startProgram();
     }
-    // The windows as the program starts them: created, the main one shown
-    // and active, so that its first activation applies the display defaults.
+    // The windows as the program starts them: the main one shown and
+    // active, so that its first activation applies the display defaults,
+    // and the ones it owns made after its first frame.
     void startProgram() {
         windows = createWindows();
         form = windows.form1.get();
@@ -73,6 +74,7 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return windows.owned->madeCount() == OwnedWindows::Count; }));
     }
     void TearDown() override {
         windows = {};

@@ -2,6 +2,7 @@
 // the windows, the display defaults on first activation, the options.
 #include <QLabel>
 #include <QMenuBar>
+#include <functional>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -78,15 +79,89 @@ TEST_F(StartupTest, ClickingTheSelectedLengthChangesNothing) {
     EXPECT_EQ(name(C1(12))->text(), QStringLiteral("Астр. един."));
 }
 
-TEST_F(StartupTest, OtherWindowsExistHidden) {
-    EXPECT_TRUE(windows.form3 && windows.form4 && windows.form2 && windows.form5);
-    EXPECT_FALSE(windows.form3->isVisible());
-    EXPECT_FALSE(windows.form4->isVisible());
-    EXPECT_FALSE(windows.form2->isVisible());
-    EXPECT_FALSE(windows.form5->isVisible());
-    // Closing the main window ends the program whatever else is open.
-    EXPECT_FALSE(windows.form3->testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_FALSE(windows.form5->testAttribute(Qt::WA_QuitOnClose));
+// Notes how many owned windows were made when the main window's first frame
+// began to be painted.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(const OwnedWindows& owned) : owned_(owned) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && madeAtFirstPaint < 0) madeAtFirstPaint = owned_.madeCount();
+        return false;
+    }
+    int madeAtFirstPaint = -1;
+
+private:
+    const OwnedWindows& owned_;
+};
+
+// The owned windows cost the first frame nothing: none is made before it,
+// and all are made right after it without anything asking for them.
+TEST_F(StartupTest, OwnedWindowsAreMadeRightAfterTheFirstFrameHidden) {
+    windows = createWindows();
+    form = windows.form1.get();
+    const OwnedWindows& owned = *windows.owned;
+    EXPECT_EQ(owned.madeCount(), 0);
+    FirstPaintWatch watch(owned);
+    form->installEventFilter(&watch);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owned.madeCount() == OwnedWindows::Count; }));
+    EXPECT_EQ(watch.madeAtFirstPaint, 0);
+    form->removeEventFilter(&watch);
+
+    for (QWidget* window : {static_cast<QWidget*>(windows.form3.get()), static_cast<QWidget*>(windows.form4.get()),
+                            static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form5.get())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(window->isVisible());
+        // Closing the main window ends the program whatever else is open.
+        EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
+    }
+}
+
+// Whatever reaches an owned window before the first frame makes it at once,
+// with those before it in the designed order (TForm3, TForm4, TForm2,
+// TForm5), so they are made, and destroyed, in that order whoever asks.
+TEST_F(StartupTest, ReachingAnOwnedWindowEarlyMakesItAndThoseBeforeIt) {
+    const auto categoryWhoseButton4Opens = [](SideWindow which) {
+        for (int n = 1; n <= kCategoryCount; ++n)
+            if (categoryRecord(n).button4Opens == which) return n;
+        return 0;
+    };
+    const struct {
+        const char* what;
+        std::function<QWidget*(MernixWindows&)> reach;
+        int made;
+    } cases[] = {
+        {"TForm3", [](MernixWindows& w) -> QWidget* { return w.form3.get(); }, 1},
+        {"TForm4", [](MernixWindows& w) -> QWidget* { return w.form4.get(); }, 2},
+        {"TForm2", [](MernixWindows& w) -> QWidget* { return w.form2.get(); }, 3},
+        {"TForm5", [](MernixWindows& w) -> QWidget* { return w.form5.get(); }, OwnedWindows::Count},
+        {"the angular speed button",
+         [&](MernixWindows& w) -> QWidget* {
+             w.form1
+                 ->findChild<QRadioButton*>(
+                     QStringLiteral("RadioButton%1").arg(categoryWhoseButton4Opens(SideWindow::AngularSpeed)))
+                 ->click();
+             w.form1->Button4->click();
+             return w.form3.get();
+         },
+         1},
+        {"Enter, which reads the settings",
+         [](MernixWindows& w) -> QWidget* {
+             w.form1->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(valueFieldNumber(C1(1))))->setText("1");
+             w.form1->EditEnter(C1(1));
+             return w.form5.get();
+         },
+         OwnedWindows::Count},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows = createWindows();
+        form = windows.form1.get();
+        ASSERT_EQ(windows.owned->madeCount(), 0);
+        QWidget* reached = c.reach(windows);
+        ASSERT_NE(reached, nullptr);
+        EXPECT_EQ(windows.owned->madeCount(), c.made);
+    }
 }
 
 TEST_F(StartupTest, FirstActivationAppliesDisplayDefaultsOnlyOnce) {
@@ -106,6 +181,16 @@ TEST_F(StartupTest, FirstActivationAppliesDisplayDefaultsOnlyOnce) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     EXPECT_EQ(windows.form5->displayChoice().formatIndex, 2) << "a later activation must keep the user's choice";
+}
+
+// A settings window made after the main window's first activation holds
+// the defaults that activation chose.
+TEST_F(StartupTest, SettingsMadeAfterTheFirstActivationHoldTheDefaults) {
+    windows = createWindows();  // not yet shown, nothing owned made
+    form = windows.form1.get();
+    form->FormActivate();  // what the first activation runs
+    ASSERT_EQ(windows.owned->madeCount(), 0) << "the activation must not make the windows before the first frame";
+    EXPECT_EQ(windows.form5->displayChoice(), kDefaultDisplayChoice);
 }
 
 TEST_F(StartupTest, AccessibleNamesOfValueFieldsAndWindow) {

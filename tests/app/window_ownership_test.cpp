@@ -24,13 +24,15 @@ TEST_F(WindowOwnershipTest, SideAndSettingsWindowsAreTransientForTheMainWindow) 
                  {windows.form4.get(), "transfer rate"},
                  {windows.form5.get(), "settings"}};
     for (const auto& o : owned) {
-        SCOPED_TRACE(o.name);
         EXPECT_TRUE(o.window->isWindow());
-        o.window->show();
-        ASSERT_NE(o.window->windowHandle(), nullptr);
-        EXPECT_EQ(o.window->windowHandle()->transientParent(), form->windowHandle());
-        EXPECT_FALSE(o.window->windowFlags() & Qt::WindowMaximizeButtonHint);
-        o.window->hide();
+        for (const char* showing : {"first showing", "second showing"}) {
+            SCOPED_TRACE(std::string(o.name) + ", " + showing);
+            o.window->show();
+            ASSERT_NE(o.window->windowHandle(), nullptr);
+            EXPECT_EQ(o.window->windowHandle()->transientParent(), form->windowHandle());
+            EXPECT_FALSE(o.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+            o.window->hide();
+        }
     }
     // The settings window keeps its design: modal and without a frame.
     EXPECT_TRUE(windows.form5->isModal());
