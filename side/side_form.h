@@ -16,6 +16,7 @@
 #include "export/save_dialog.h"
 #include "export/save_table.h"
 #include "side/side_layout.h"
+#include "ui/number_field.h"
 #include "ui/window_placement.h"
 
 class QFont;
@@ -52,7 +53,7 @@ public:
     void Button2Click() { ButtonClick(2); }
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    QLineEdit* valueField(int row) const;
+    NumberField* valueField(int row) const;
     QLineEdit* nameField(int row) const;
     const SaveTable& saveTable() const { return tabl; }
 
@@ -76,7 +77,7 @@ private:
     QWidget* tabStop(TabStop stop) const;
 
     struct Row {
-        QLineEdit* value;
+        NumberField* value;
         QLineEdit* name;
     };
 
