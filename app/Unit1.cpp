@@ -99,8 +99,6 @@ void TForm1::buildSelector() {
             if (checked) RadioButtonClick(n);
         });
         RadioButton[n - 1] = button;
-        // Measured as the style lays the button out once it has polished it.
-        button->ensurePolished();
         const int decoration = button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text());
         fitTextWidth(button, button->text(), button->width() - decoration);
     }

@@ -81,7 +81,7 @@ TEST_F(LayoutFitTest, NoValueTextReadsAsAnotherNumber) {
     settings.RadioGroup3->setItemIndex(kPrecisionItemCount - 1);
     const QString values[] = {QStringLiteral("-98765432109876,54321"), QStringLiteral("-0,000123456789012345678"),
                               QStringLiteral("1,23456789012345678E-300")};
-    int cut = 0;
+    int narrowed = 0;
     for (int notation = 0; notation < kNotationItemCount; ++notation) {
         settings.RadioGroup1->setItemIndex(notation);
         for (int n = 1; n <= kCategoryCount; ++n) {
@@ -94,15 +94,15 @@ TEST_F(LayoutFitTest, NoValueTextReadsAsAnotherNumber) {
                 for (const UnitRow& unit : record.units) {
                     auto* field = qobject_cast<NumberField*>(value(unit.slot));
                     ASSERT_NE(field, nullptr) << slotToString(unit.slot);
-                    if (field->isElided()) ++cut;
+                    if (field->font() != form->font()) ++narrowed;
                     testing::expectFieldReadsAsItsNumber(*field, "notation " + std::to_string(notation) + " category " +
                                                                      std::to_string(n) + " " + slotToString(unit.slot));
                 }
             }
         }
     }
-    // The widest settings do cut numbers, so the marks were met.
-    EXPECT_GT(cut, 0);
+    // The widest settings do need narrower faces.
+    EXPECT_GT(narrowed, 0);
 }
 
 }  // namespace
