@@ -49,7 +49,13 @@ QString elidedNumber(const QString& text, const QFontMetrics& metrics, int room)
 }
 
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { refit(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        refit();
+        // A number the program prints (not one the user is typing) that is
+        // too wide to show whole is met at its start, even in the field being
+        // edited; one that fits keeps the cursor at its end, where typing goes on.
+        if (!isModified() && isElided()) setCursorPosition(0);
+    });
 }
 
 void NumberField::setDesignedFont(const QFont& font) {

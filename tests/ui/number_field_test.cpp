@@ -202,6 +202,12 @@ TEST_P(NumberFieldTest, BeingEditedItShowsTheRealTextFromItsStart) {
     twin.setFont(field->font());
     twin.setText(field->shownText());
     EXPECT_NE(field->grab().toImage(), twin.grab().toImage());
+    // A number printed into the field being edited shows its start too.
+    field->setCursorPosition(3);
+    const QString printed = QStringLiteral("-98 765 432 109 876,000000000000000");
+    field->setText(printed);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    field->setText(widest);
     // Typing changes the whole text; leaving shows it cut again.
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClicks(field, QStringLiteral("1"));
