@@ -26,6 +26,7 @@ PACKAGES=(
   dbus-daemon        # dbus-run-session: the private session bus of the desktop search tests
   libglib2.0-bin     # gdbus: calls the search service as GNOME Shell and KRunner do
   libxcb1-dev        # the X11 test reads window properties as a window manager does
+  adwaita-qt6        # the Adwaita styles, whose wide field margins the text-fitting tests run under
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

@@ -49,13 +49,14 @@ void SlotGrid::setNameText(Slot slot, const QString& text) {
     field->setText(text);
     // A screen reader names a value field by the text beside it.
     valueField(slot)->setAccessibleName(text);
-    // The main columns end at the client width 645; a borderless line edit
-    // keeps two pixels each side of its text.
+    // The main columns end at the client width 645: what lies beyond is
+    // never in view. The field's own style says how much room its margins leave.
     constexpr int kMainClientWidth = 645;
-    constexpr int kTextMargins = 4;
     const int right = field->x() + field->width();
-    const int visible = (isMainColumn(slot.column) ? std::min(right, kMainClientWidth) : right) - field->x();
-    fitTextWidth(field, text, visible - kTextMargins);
+    const int hidden = isMainColumn(slot.column) ? std::max(0, right - kMainClientWidth) : 0;
+    fitTextWidth(field, text, lineEditTextRoom(*field) - hidden, kSmallestReadablePixelSize);
+    // A name still too wide shows its start, never its end.
+    field->setCursorPosition(0);
 }
 
 void SlotGrid::clearUsedValues() {

@@ -4,7 +4,7 @@
 
 namespace mernix {
 
-ValueField::ValueField(Slot slot, QWidget* parent) : QLineEdit(parent), slot_(slot) {
+ValueField::ValueField(Slot slot, QWidget* parent) : NumberField(parent), slot_(slot) {
     new ValueKeyFilter(this, FullStopRule::BecomesComma, [this](QChar& key) { KeyPress(key); });
 }
 

@@ -1,16 +1,18 @@
 // An editable value field of the slot grid. Every typed character passes the
 // shared value-key filter first (a full stop becomes a comma); the editing
 // shortcuts and keys that produce no character reach the field untouched.
+// A number too wide for the field is narrowed or shown cut with a mark,
+// never as a part that reads as another number (NumberField).
 #pragma once
 
-#include <QLineEdit>
 #include <functional>
 
 #include "catalogue/slot.h"
+#include "ui/number_field.h"
 
 namespace mernix {
 
-class ValueField : public QLineEdit {
+class ValueField : public NumberField {
     Q_OBJECT
 public:
     ValueField(Slot slot, QWidget* parent);

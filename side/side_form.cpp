@@ -16,6 +16,7 @@
 #include "export/save_writer.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
+#include "ui/number_field.h"
 #include "ui/text_fit.h"
 #include "ui/value_keys.h"
 
@@ -24,9 +25,6 @@ namespace mernix {
 namespace {
 
 QRect placeRect(Place place) { return QRect(place.x, place.y, place.width, place.height); }
-
-// Room for text in a line edit of a width: its margins taken off.
-constexpr int textRoom(int fieldWidth, bool framed) { return fieldWidth - (framed ? 8 : 5); }
 
 // A long printed number, to narrow the value fields' font by.
 const QString& typicalLongNumber() {
@@ -71,7 +69,7 @@ SideForm::~SideForm() = default;
 
 void SideForm::addRow(int row, const SideRowLayout& layout) {
     const QString unitName = QString::fromUtf8(layout.unitName);
-    auto* value = new QLineEdit(this);
+    auto* value = new NumberField(this);
     value->setObjectName(QStringLiteral("Edit%1").arg(row));
     value->setGeometry(placeRect(layout.value));
     paintValueField(value, Colour::Navy);
@@ -114,16 +112,18 @@ void SideForm::applyFaces() {
     if (facesApplied_) return;
     facesApplied_ = true;
     const SideWindowLayout& layout = layout_;
-    const int valueRoom = textRoom(layout.rows.front().value.width, true);
+    // The rooms are the fields' own, by the style's margins.
+    const int valueRoom = lineEditTextRoom(*rows_.front().value);
     const QFont valueFont = fittingFont(systemPixelFont(layout.valuePixels), typicalLongNumber(), valueRoom, false);
     // One font for all names, so that they stay alike.
     QFont nameFont = systemPixelFont(layout.namePixels);
     if (layout.namesFitted)
-        for (const SideRowLayout& row : layout.rows)
-            nameFont = fittingFont(nameFont, QString::fromUtf8(row.unitName), textRoom(row.name.width, false));
+        for (const Row& row : rows_) nameFont = fittingFont(nameFont, row.name->text(), lineEditTextRoom(*row.name));
     for (const Row& row : rows_) {
-        row.value->setFont(valueFont);
+        // A number wider still is narrowed further, or shown cut with a mark.
+        row.value->setDesignedFont(valueFont);
         row.name->setFont(nameFont);
+        row.name->setCursorPosition(0);
     }
     const QFont buttonFont = systemPixelFont(layout.buttonPixels);
     if (note_) {
@@ -160,7 +160,7 @@ void SideForm::ButtonClick(int number) {
     }
 }
 
-QLineEdit* SideForm::valueField(int row) const {
+NumberField* SideForm::valueField(int row) const {
     if (row < 1 || row > rowCount()) throw std::out_of_range("no such row");
     return rows_[static_cast<std::size_t>(row - 1)].value;
 }

@@ -19,6 +19,7 @@
 #include "export/save_dialog.h"
 #include "export/save_table.h"
 #include "side/side_layout.h"
+#include "ui/number_field.h"
 #include "ui/window_placement.h"
 
 class QFont;
@@ -55,7 +56,7 @@ public:
     void Button2Click() { ButtonClick(2); }
 
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    QLineEdit* valueField(int row) const;
+    NumberField* valueField(int row) const;
     QLineEdit* nameField(int row) const;
     const SaveTable& saveTable() const { return tabl; }
 
@@ -85,7 +86,7 @@ private:
     void printFrom(int row, long double x);
 
     struct Row {
-        QLineEdit* value;
+        NumberField* value;
         QLineEdit* name;
     };
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <initializer_list>
 
@@ -24,6 +27,12 @@ QFont narrowestNeeded(QFont font, const QString& text, int width, std::initializ
     return font;
 }
 
+// Reaches QLineEdit's own initStyleOption, which is protected.
+class StyleOptionOfLineEdit : public QLineEdit {
+public:
+    using QLineEdit::initStyleOption;
+};
+
 }  // namespace
 
 QFont systemPixelFont(int pixelSize) {
@@ -40,19 +49,37 @@ QFont mainWindowFont() {
     return font;
 }
 
-QFont fittingFont(QFont font, const QString& text, int width, bool mayShrink) {
+QFont fittingFont(QFont font, const QString& text, int width, bool mayShrink, int smallestPixelSize) {
     const int given = font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch();
     font = narrowestNeeded(font, text, width, {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}, given);
-    while (mayShrink && font.pixelSize() > 8 && !fits(font, text, width)) font.setPixelSize(font.pixelSize() - 1);
+    while (mayShrink && font.pixelSize() > smallestPixelSize && !fits(font, text, width))
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
-void fitTextWidth(QWidget* widget, const QString& text, int available) {
-    const QFont font =
-        narrowestNeeded(mainWindowFont(), text, available,
-                        {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed}, QFont::Unstretched);
+int lineEditTextRoom(const QLineEdit& field) {
+    // The option the line edit itself hands its style when it paints (its
+    // contents rectangle, frame width and state), which some styles read.
+    // Styles set their text margins when they polish a field.
+    field.ensurePolished();
+    QStyleOptionFrame option;
+    (field.*(&StyleOptionOfLineEdit::initStyleOption))(&option);
+    const QRect contents =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).marginsRemoved(field.textMargins());
+    constexpr int kLineEditSideMargin = 2;
+    constexpr int kCursorWidth = 1;
+    return contents.width() - 2 * kLineEditSideMargin - kCursorWidth;
+}
+
+void fitTextWidth(QWidget* widget, const QString& text, int available, int smallestPixelSize) {
+    const QFont designed = mainWindowFont();
+    QFont font = narrowestNeeded(designed, text, available,
+                                 {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed}, QFont::Unstretched);
+    while (font.pixelSize() > smallestPixelSize && !fits(font, text, available))
+        font.setPixelSize(font.pixelSize() - 1);
     // Resolved against the parent's face, so that the same face is set only once.
-    widget->setFont(font.stretch() == QFont::SemiCondensed ? QFont() : font);
+    const bool asDesigned = font.stretch() == designed.stretch() && font.pixelSize() == designed.pixelSize();
+    widget->setFont(asDesigned ? QFont() : font);
 }
 
 }  // namespace mernix

@@ -1,11 +1,19 @@
 // Every text of the main window fits the place it is given, in every
-// category, with the 11-pixel sans-serif face the window uses.
+// category, with the 11-pixel sans-serif face the window uses and under the
+// style the run names (the Adwaita runs); no printed number ever shows a
+// part that reads as another number.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+#include <cstdlib>
 
 #include "catalogue/catalogue.h"
+#include "engine/Unit5.h"
+#include "engine/display_choice.h"
+#include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
+#include "tests/ui/shown_text_checks.h"
 
 namespace mernix::testing {
 namespace {
@@ -35,6 +43,14 @@ TEST_F(LayoutFitTest, SelectorButtonsAndHeadingsFit) {
     }
 }
 
+// A run under a named style must really be under it: a style that is not
+// installed falls back to the default one without a word.
+TEST_F(LayoutFitTest, RunsUnderTheStyleItNames) {
+    const char* style = std::getenv("QT_STYLE_OVERRIDE");
+    if (style == nullptr || *style == '\0') GTEST_SKIP() << "the default style";
+    EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromUtf8(style).toLower());
+}
+
 TEST_F(LayoutFitTest, UnitNamesFitTheirNameFieldsInEveryCategory) {
     for (int n = 1; n <= kCategoryCount; ++n) {
         select(n == 1 ? 2 : 1);
@@ -43,12 +59,50 @@ TEST_F(LayoutFitTest, UnitNamesFitTheirNameFieldsInEveryCategory) {
         const int clientWidth = record.historicPanel.present() ? record.historicPanel.widenedClientWidth : 645;
         for (const UnitRow& unit : record.units) {
             QLineEdit* field = name(unit.slot);
+            const std::string where = "category " + std::to_string(n) + " " + slotToString(unit.slot) + " \"" +
+                                      field->text().toStdString() + "\"";
             const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
-            // A borderless line edit keeps about two pixels each side.
-            EXPECT_LE(textWidth + 4, visibleWidth(field, clientWidth))
-                << "category " << n << " " << slotToString(unit.slot) << " \"" << field->text().toStdString() << "\"";
+            // The style's own margins, and nothing of the text beyond the client area.
+            const int hidden = field->width() - visibleWidth(field, clientWidth);
+            EXPECT_LE(textWidth, lineEditTextRoom(*field) - hidden) << where;
+            // And the line edit agrees: it need not scroll away the first letters.
+            EXPECT_FALSE(testing::scrolledToItsEnd(*field)) << where;
         }
     }
+}
+
+// Every unit's value at the widest texts the settings allow: each notation
+// at the highest precision and digits, with large and small magnitudes of
+// both signs. What a field shows is its whole text, or its start and
+// exponent with a mark between them.
+TEST_F(LayoutFitTest, NoValueTextReadsAsAnotherNumber) {
+    TForm5& settings = *windows.form5;
+    settings.RadioGroup2->setItemIndex(kDigitsItemCount - 1);
+    settings.RadioGroup3->setItemIndex(kPrecisionItemCount - 1);
+    const QString values[] = {QStringLiteral("-98765432109876,54321"), QStringLiteral("-0,000123456789012345678"),
+                              QStringLiteral("1,23456789012345678E-300")};
+    int narrowed = 0;
+    for (int notation = 0; notation < kNotationItemCount; ++notation) {
+        settings.RadioGroup1->setItemIndex(notation);
+        for (int n = 1; n <= kCategoryCount; ++n) {
+            select(n == 1 ? 2 : 1);
+            select(n);
+            const CategoryRecord& record = categoryRecord(n);
+            for (const QString& entered : values) {
+                typeAndEnter(record.units.front().slot, entered);
+                messages.messages.clear();  // an overflow ends a fill, what was printed stays
+                for (const UnitRow& unit : record.units) {
+                    auto* field = qobject_cast<NumberField*>(value(unit.slot));
+                    ASSERT_NE(field, nullptr) << slotToString(unit.slot);
+                    if (field->font() != form->font()) ++narrowed;
+                    testing::expectFieldReadsAsItsNumber(*field, "notation " + std::to_string(notation) + " category " +
+                                                                     std::to_string(n) + " " + slotToString(unit.slot));
+                }
+            }
+        }
+    }
+    // The widest settings do need narrower faces.
+    EXPECT_GT(narrowed, 0);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "ui/number_field.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "ui/text_fit.h"
+
+namespace mernix {
+
+namespace {
+
+const QString kEllipsis = QStringLiteral("\u2026");
+
+bool fitsRoom(const QFontMetrics& metrics, const QString& text, int room) {
+    return metrics.horizontalAdvance(text) <= room;
+}
+
+// The longest start of head, followed by the ellipsis and tail, that fits;
+// at least minimum characters of head; empty when none does.
+QString longestStart(const QString& head, const QString& tail, int minimum, const QFontMetrics& metrics, int room) {
+    for (qsizetype n = head.size() - 1; n >= minimum; --n) {
+        QString start = head.left(n);
+        // A mark right after a group separator would float apart from the digits.
+        while (!start.isEmpty() && start.back().isSpace()) start.chop(1);
+        if (start.size() < minimum) break;
+        const QString candidate = start + kEllipsis + tail;
+        if (fitsRoom(metrics, candidate, room)) return candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString elidedNumber(const QString& text, const QFontMetrics& metrics, int room) {
+    if (fitsRoom(metrics, text, room)) return text;
+    // Digits may go, the magnitude may not: the exponent stays whole.
+    const qsizetype exponent = text.indexOf(u'E');
+    if (exponent > 0) {
+        const int firstDigit = text.startsWith(u'-') ? 2 : 1;
+        const QString kept = longestStart(text.left(exponent), text.mid(exponent), firstDigit, metrics, room);
+        if (!kept.isEmpty()) return kept;
+    }
+    const QString kept = longestStart(text, QString(), 1, metrics, room);
+    return kept.isEmpty() ? kEllipsis : kept;
+}
+
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        refit();
+        // A number the program prints (not one the user is typing) that is
+        // too wide to show whole is met at its start, even in the field being
+        // edited; one that fits keeps the cursor at its end, where typing goes on.
+        if (!isModified() && isElided()) setCursorPosition(0);
+    });
+}
+
+void NumberField::setDesignedFont(const QFont& font) {
+    designed_ = font;
+    refit();
+}
+
+QFont NumberField::designedFont() const {
+    if (designed_) return *designed_;
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+QString NumberField::shownText() const { return elided_.isEmpty() ? text() : elided_; }
+
+void NumberField::refit() {
+    if (refitting_) return;
+    refitting_ = true;
+    const QString whole = text();
+    const QFont designed = designedFont();
+    const int room = lineEditTextRoom(*this);
+    const bool fitsDesigned = fitsRoom(QFontMetrics(designed), whole, room);
+    const QFont face = fitsDesigned ? designed : fittingFont(designed, whole, room, true, kSmallestNumberPixelSize);
+    if (fitsDesigned)
+        setFont(designed_ ? *designed_ : QFont());  // without one, resolved against the parent's face
+    else
+        setFont(face);
+    const QString shown = elidedNumber(whole, QFontMetrics(face), room);
+    elided_ = shown == whole ? QString() : shown;
+    // A number shown cut can still be read whole.
+    setToolTip(elided_.isEmpty() ? QString() : whole);
+    refitting_ = false;
+    update();
+}
+
+void NumberField::paintEvent(QPaintEvent* event) {
+    if (elided_.isEmpty() || hasFocus()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // As QLineEdit paints itself, with the elided text at the start of its
+    // text area in place of a scrolled part of the whole.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    painter.setClipRect(contents);
+    const QFontMetrics metrics = fontMetrics();
+    constexpr int kLineEditSideMargin = 2;
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    painter.setPen(palette().color(group, QPalette::Text));
+    painter.setFont(font());
+    painter.drawText(contents.x() + kLineEditSideMargin, top + metrics.ascent(), elided_);
+}
+
+void NumberField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Tabbing in selects the whole text with the cursor at its end, which
+    // scrolls a long number to its last digits; keep the selection, show the start.
+    if (hasSelectedText() && selectedText() == text()) setSelection(int(text().size()), -int(text().size()));
+}
+
+void NumberField::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    refit();
+}
+
+void NumberField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) refit();
+}
+
+}  // namespace mernix
