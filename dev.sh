@@ -23,6 +23,7 @@ PACKAGES=(
   qt6-wayland        # Qt's Wayland platform plugin, for the same test
   xvfb               # X server for screenshots and the window benchmarks
   x11-xserver-utils  # xrdb: Xft.dpi for the 2x X11 runs
+  xdotool            # presses weston's own keys on its nested X window (tests/wayland)
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

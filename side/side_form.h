@@ -19,6 +19,7 @@
 #include "ui/window_placement.h"
 
 class QFont;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +65,11 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Tab and Shift+Tab follow the table's tab order, cycling at its ends.
+    bool focusNextPrevChild(bool next) override;
+    // Escape closes the window, as "Выход" does.
+    void keyPressEvent(QKeyEvent* event) override;
+
     SaveTable tabl;
 
 private:
