@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <stdexcept>
 
@@ -64,6 +65,9 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
         connectHandler(pushButton, &QPushButton::clicked, this,
                        [this, number = button.number] { ButtonClick(number); });
     }
+    // Escape closes the window, as "Выход" does. A shortcut, because the
+    // value fields' key filter takes every key that carries text.
+    connectHandler(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { hide(); });
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         setTabOrder(tabStop(layout.tabOrder[i - 1]), tabStop(layout.tabOrder[i]));
     hide();
@@ -157,14 +161,6 @@ bool SideForm::focusNextPrevChild(bool next) {
     for (const TabStop& stop : layout_.tabOrder)
         if (QWidget* widget = tabStop(stop); widget->isEnabled() && isInView(widget)) path.push_back(focusStop(widget));
     return moveFocusAlong(path, next) || QWidget::focusNextPrevChild(next);
-}
-
-void SideForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void SideForm::ButtonClick(int number) {

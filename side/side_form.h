@@ -19,7 +19,6 @@
 #include "ui/window_placement.h"
 
 class QFont;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,8 +66,6 @@ public:
 protected:
     // Tab and Shift+Tab follow the table's tab order, cycling at its ends.
     bool focusNextPrevChild(bool next) override;
-    // Escape closes the window, as "Выход" does.
-    void keyPressEvent(QKeyEvent* event) override;
 
     SaveTable tabl;
 
