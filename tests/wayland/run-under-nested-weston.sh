@@ -5,8 +5,8 @@
 # included). Private runtime folder and socket as in run-under-weston.sh;
 # the X display is the first free one (-displayfd). The command finds the X
 # display in MERNIX_NESTED_X_DISPLAY. MERNIX_WESTON_SCALE sets the output
-# scale (default 1). Exits 77 (ctest counts it as skipped) when weston, its
-# X11 backend, Xvfb or xdotool is missing.
+# scale (default 1). Exits 77 (ctest counts it as skipped) when weston, Xvfb
+# or xdotool is missing.
 set -eu
 for tool in weston Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -46,12 +46,7 @@ weston_pid=$!
 tries=0
 while [ ! -S "$runtime/$socket" ]; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$weston_pid" 2>/dev/null; then
-        if grep -q "x11-backend" "$runtime/weston.log" 2>/dev/null && ! kill -0 "$weston_pid" 2>/dev/null; then
-            echo "weston could not start its X11 backend: the nested Wayland test is skipped" >&2
-            cat "$runtime/weston.log" >&2 || true
-            exit 77
-        fi
+    if [ "$tries" -gt 300 ] || ! kill -0 "$weston_pid" 2>/dev/null; then
         echo "weston did not start:" >&2
         cat "$runtime/weston.log" >&2 || true
         exit 1
