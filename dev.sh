@@ -27,6 +27,7 @@ PACKAGES=(
   libglib2.0-bin     # gdbus: calls the search service as GNOME Shell and KRunner do
   libxcb1-dev        # the X11 test reads window properties as a window manager does
   adwaita-qt6        # the Adwaita styles, whose wide field margins the text-fitting tests run under
+  xdotool            # presses weston's own keys on its nested X window (tests/wayland)
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}

@@ -18,7 +18,7 @@ namespace {
 constexpr char kRoleProperty[] = "mernixAccessibleRole";
 constexpr char kLabelForProperty[] = "mernixLabelFor";
 
-enum class Exposed { Label = 1, Heading, Window };
+enum class Exposed { Label = 1, Heading, Window, Dialog };
 
 class StaticTextAccessible : public QAccessibleWidget {
 public:
@@ -59,6 +59,17 @@ private:
     }
 };
 
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
     // Qt asks for every object; looking the property up by name searches
     // every class's declared properties first, so the few exposed widgets
@@ -69,6 +80,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         case Exposed::Label:
         case Exposed::Heading: return new StaticTextAccessible(widget);
         case Exposed::Window: return new QAccessibleWidget(widget, QAccessible::Window);
+        case Exposed::Dialog: return new DialogAccessible(widget);
     }
     return nullptr;
 }
@@ -109,5 +121,7 @@ void exposeNewAsLabel(QLineEdit* nameField, QWidget* valueField) {
 void exposeAsHeading(QLabel* heading) { expose(heading, Exposed::Heading); }
 
 void exposeAsWindow(QWidget* window) { expose(window, Exposed::Window); }
+
+void exposeAsDialog(QWidget* dialog) { expose(dialog, Exposed::Dialog); }
 
 }  // namespace mernix

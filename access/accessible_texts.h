@@ -26,4 +26,8 @@ void exposeAsHeading(QLabel* heading);
 // A top-level widget reported as a window named by its caption.
 void exposeAsWindow(QWidget* window);
 
+// A dialog window that tells the reader, while it is modal, that it is
+// (Qt reports no modal state of its own).
+void exposeAsDialog(QWidget* dialog);
+
 }  // namespace mernix

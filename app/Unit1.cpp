@@ -218,6 +218,9 @@ bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
         activatedOnce_ = true;
+        // The first focus (the selected category) shows before any key is
+        // pressed: the window may be used from the keyboard alone.
+        showFocusIndicator(this);
         FormActivate();
     }
     return handled;

@@ -20,66 +20,62 @@ bool hasFixedSize(const QWidget* w) { return w->minimumSize() == w->maximumSize(
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// The Wayland side of the guard for one fixed-size window. It works on the
-// window's QWindow, which sees both the requests (windowStateChanged, emitted
-// before the request leaves for the compositor) and the states the compositor
-// has applied (spontaneous state-change events).
+// The Wayland side of the guard for one fixed-size window. Under xdg-shell
+// the compositor may put a window in the maximised state on its own (weston's
+// Super+Shift+M does), and a client that acknowledges that state must then
+// draw at the compositor's size, or the compositor ends the connection. Qt
+// acknowledges it and applies the size before the program hears of the
+// state, clamped to the limits of the window. So the limits of the platform
+// window stay open (the widget keeps its fixed size): the compositor's size
+// is taken as it comes, and the guard asks for the normal state at once; Qt
+// then returns to the size it kept from before. A size given in the normal
+// state (an edge drag, a tiling key) is undone the same way.
 class WaylandStateWatcher : public QObject {
 public:
     explicit WaylandStateWatcher(QWidget* window) : QObject(window), window_(window) {
         QWindow* handle = window->windowHandle();
         handle->installEventFilter(this);
-        connectHandler(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) { requested(state); });
-        // A compositor may decline the request (mutter does for fixed-size
-        // windows): then the limits come back after a while.
-        declined_.setSingleShot(true);
-        declined_.setInterval(2000);
-        connectHandler(&declined_, &QTimer::timeout, this, &WaylandStateWatcher::restore);
+        // setFixedSize on the widget (the main window's historic panel)
+        // closes the limits again.
+        for (auto limit : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged, &QWindow::maximumWidthChanged,
+                           &QWindow::maximumHeightChanged})
+            connectHandler(handle, limit, this, [this](int) { openLimits(); });
+        openLimits();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::WindowStateChange || !event->spontaneous()) return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::WindowStateChange && type != QEvent::Resize) return false;
         auto* handle = static_cast<QWindow*>(watched);
-        const Qt::WindowStates states = handle->windowStates();
-        if (states & kLargeStates) {
-            declined_.stop();
-            granted_ = true;
-            // Acknowledged at the compositor's size: now leave the state,
-            // through the QWindow, which keeps that size until the
-            // compositor confirms the normal state.
-            QTimer::singleShot(0, this, [handle = QPointer<QWindow>(handle)] {
-                if (handle && (handle->windowStates() & kLargeStates))
-                    handle->setWindowStates(handle->windowStates() & ~kLargeStates);
+        if (handle->windowStates() & kLargeStates) {
+            if (type == QEvent::WindowStateChange)
+                QTimer::singleShot(0, this, [handle = QPointer<QWindow>(handle)] {
+                    if (handle && (handle->windowStates() & kLargeStates))
+                        handle->setWindowStates(handle->windowStates() & ~kLargeStates);
+                });
+        } else if (handle->size() != designed()) {
+            QTimer::singleShot(0, this, [this, handle = QPointer<QWindow>(handle)] {
+                if (handle && !(handle->windowStates() & kLargeStates) && hasFixedSize(window_) &&
+                    handle->size() != designed())
+                    handle->resize(designed());
             });
-        } else if (granted_) {
-            // Other changes (activation) also come as state changes; only
-            // the way back from the granted state restores the size.
-            QTimer::singleShot(0, this, &WaylandStateWatcher::restore);
         }
         return false;
     }
 
 private:
-    // The limits go before the compositor answers, so the answer can be
-    // taken as it comes.
-    void requested(Qt::WindowState state) {
-        if (!(state & kLargeStates) || held_.isValid() || !hasFixedSize(window_)) return;
-        held_ = window_->size();
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        declined_.start();
-    }
-    void restore() {
-        if (!held_.isValid() || (window_->windowHandle()->windowStates() & kLargeStates)) return;
-        window_->setFixedSize(held_);
-        held_ = QSize();
-        granted_ = false;
+    QSize designed() const { return window_->minimumSize(); }
+    void openLimits() {
+        QWindow* handle = window_->windowHandle();
+        if (opening_ || handle == nullptr || !hasFixedSize(window_)) return;
+        opening_ = true;
+        handle->setMinimumSize(QSize(0, 0));
+        handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        opening_ = false;
     }
 
     QWidget* window_;
-    QSize held_;  // the designed size while the limits are lifted
-    bool granted_ = false;
-    QTimer declined_;
+    bool opening_ = false;
 };
 
 }  // namespace

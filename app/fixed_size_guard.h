@@ -2,12 +2,13 @@
 //
 // Window flags without the maximise button are enough for an X11 window
 // manager, but Qt's own title bar on Wayland always draws one, and a
-// compositor or a shortcut may still ask for the state. Under xdg-shell a
-// window acknowledged as maximised must take the compositor's size, or the
-// compositor ends the connection and with it the program. So on Wayland the
-// guard lets such a window take that size for a moment and asks for the
-// normal state at once; everywhere else it only asks for the normal state.
-// Either way the window ends at its designed size with its values in place.
+// compositor or its shortcut may put a window in the state unasked. Under
+// xdg-shell a window acknowledged as maximised must take the compositor's
+// size, or the compositor ends the connection and with it the program. So on
+// Wayland the guard lets such a window take any size the compositor gives
+// and asks for the normal state (and the designed size) at once; everywhere
+// else it only asks for the normal state. Either way the window ends at its
+// designed size with its values in place.
 #pragma once
 
 #include <QObject>

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "access/accessible_texts.h"
 #include "access/enter_on_buttons.h"
 #include "access/focus_path.h"
 #include "engine/settings_radio_group.h"
@@ -43,6 +44,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setWindowTitle(caption);
     setAccessibleName(caption);
     setModal(true);
+    mernix::exposeAsDialog(this);
 
     // The window's sizes were drawn for a narrow 11-pixel face; the common
     // Linux sans faces are wider, and "Экспоненциальный" would be clipped in

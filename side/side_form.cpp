@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <stdexcept>
 
 #include "access/accessible_texts.h"
 #include "access/enter_on_buttons.h"
+#include "access/focus_path.h"
 #include "engine/float_format.h"
 #include "engine/number_parser.h"
 #include "export/save_writer.h"
@@ -60,6 +63,9 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
         connectHandler(pushButton, &QPushButton::clicked, this,
                        [this, number = button.number] { ButtonClick(number); });
     }
+    // Escape closes the window, as "Выход" does. A shortcut, because the
+    // value fields' key filter takes every key that carries text.
+    connectHandler(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { hide(); });
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         setTabOrder(tabStop(layout.tabOrder[i - 1]), tabStop(layout.tabOrder[i]));
     hide();
@@ -79,6 +85,8 @@ void SideForm::addRow(int row, const SideRowLayout& layout) {
     name->setObjectName(QStringLiteral("Edit%1").arg(row + static_cast<int>(layout_.rows.size())));
     name->setGeometry(placeRect(layout.name));
     name->setReadOnly(true);
+    // A click may still select the name to copy it; Tab passes it by.
+    name->setFocusPolicy(Qt::ClickFocus);
     name->setFrame(false);
     paintAsLabel(name, Background::Silver, Colour::Navy);
     name->setCursorPosition(0);
@@ -141,12 +149,18 @@ void SideForm::applyFaces() {
 QWidget* SideForm::tabStop(TabStop stop) const {
     switch (stop.kind) {
         case TabStop::Value: return valueField(stop.number);
-        case TabStop::Name: return nameField(stop.number);
         case TabStop::Button: break;
     }
     auto* button = findChild<QPushButton*>(QStringLiteral("Button%1").arg(stop.number), Qt::FindDirectChildrenOnly);
     if (!button) throw std::out_of_range("no such button");
     return button;
+}
+
+bool SideForm::focusNextPrevChild(bool next) {
+    FocusPath path;
+    for (const TabStop& stop : layout_.tabOrder)
+        if (QWidget* widget = tabStop(stop); widget->isEnabled() && isInView(widget)) path.push_back(focusStop(widget));
+    return moveFocusAlong(path, next) || QWidget::focusNextPrevChild(next);
 }
 
 void SideForm::ButtonClick(int number) {

@@ -72,6 +72,9 @@ public:
     void setDefinitions(Definitions set);
 
 protected:
+    // Tab and Shift+Tab follow the table's tab order, cycling at its ends.
+    bool focusNextPrevChild(bool next) override;
+
     SaveTable tabl;
 
 private:

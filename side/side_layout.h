@@ -46,9 +46,10 @@ struct SideNoteLayout {
     Place designed;
 };
 
-// One stop of the tab order: a row's value or name field, or a button.
+// One stop of the tab order: a row's value field or a button. The read-only
+// name fields are no stops: there is nothing to do in them from the keyboard.
 struct TabStop {
-    enum Kind : std::uint8_t { Value, Name, Button } kind;
+    enum Kind : std::uint8_t { Value, Button } kind;
     int number;  // the row, or the button's number
 };
 
@@ -66,6 +67,8 @@ struct SideWindowLayout {
     // Created in this order, after the rows and the note.
     std::span<const SideButtonLayout> buttons;
     const SideNoteLayout* note;  // none when null
+    // What Tab and Shift+Tab visit, in the window's reading order (top to
+    // bottom, then left to right), as in the main window.
     std::span<const TabStop> tabOrder;
     // The size of the save table: columns and rows, counted from 0.
     int saveColumns, saveRows;

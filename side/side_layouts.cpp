@@ -15,10 +15,10 @@ constexpr SideButtonLayout kAngularButtons[] = {
     {1, "Выход", SideButtonRole::Exit, {168, 144, 105, 25}},
 };
 
-// Edit1, Edit3, Edit4, the name fields, Edit2, then the buttons.
+// The value fields top to bottom, then "Сохранить" and "Выход" left to right.
 constexpr TabStop kAngularTabOrder[] = {
-    {TabStop::Value, 1}, {TabStop::Value, 3}, {TabStop::Value, 4}, {TabStop::Name, 1},   {TabStop::Name, 2},
-    {TabStop::Name, 3},  {TabStop::Name, 4},  {TabStop::Value, 2}, {TabStop::Button, 1}, {TabStop::Button, 2},
+    {TabStop::Value, 1}, {TabStop::Value, 2},  {TabStop::Value, 3},
+    {TabStop::Value, 4}, {TabStop::Button, 2}, {TabStop::Button, 1},
 };
 
 constexpr SideRowLayout angularRow(const char* unitName, int top, int nameWidth) {
@@ -82,12 +82,10 @@ constexpr SideButtonLayout kTransferRateButtons[] = {
 
 constexpr SideNoteLayout kTransferRateNote = {"Label1", "Для справки: 1 Байт(Б)= 8 бит", {48, 256, 153, 13}};
 
-// The value fields, the name fields, then the buttons.
+// The value fields top to bottom, then "Сохранить" and "Выход" left to right.
 constexpr TabStop kTransferRateTabOrder[] = {
-    {TabStop::Value, 1}, {TabStop::Value, 2},  {TabStop::Value, 3},  {TabStop::Value, 4}, {TabStop::Value, 5},
-    {TabStop::Value, 6}, {TabStop::Value, 7},  {TabStop::Value, 8},  {TabStop::Name, 1},  {TabStop::Name, 2},
-    {TabStop::Name, 3},  {TabStop::Name, 4},   {TabStop::Name, 5},   {TabStop::Name, 6},  {TabStop::Name, 7},
-    {TabStop::Name, 8},  {TabStop::Button, 1}, {TabStop::Button, 2},
+    {TabStop::Value, 1}, {TabStop::Value, 2}, {TabStop::Value, 3}, {TabStop::Value, 4},  {TabStop::Value, 5},
+    {TabStop::Value, 6}, {TabStop::Value, 7}, {TabStop::Value, 8}, {TabStop::Button, 1}, {TabStop::Button, 2},
 };
 
 constexpr SideWindowLayout kTransferRate = {

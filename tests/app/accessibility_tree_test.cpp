@@ -164,5 +164,15 @@ TEST_F(AccessibilityTreeTest, SideAndSettingsWindows) {
     windows.form5->hide();
 }
 
+// The settings window blocks the others while open, and says so; the side
+// windows, which do not, do not say it.
+TEST_F(AccessibilityTreeTest, OnlyTheSettingsWindowIsModal) {
+    EXPECT_TRUE(stateOf(windows.form5.get()).modal);
+    EXPECT_EQ(accessible(windows.form5.get())->role(), QAccessible::Dialog);
+    for (QWidget* other : {static_cast<QWidget*>(form), static_cast<QWidget*>(windows.form2.get()),
+                           static_cast<QWidget*>(windows.form3.get()), static_cast<QWidget*>(windows.form4.get())})
+        EXPECT_FALSE(stateOf(other).modal) << other->objectName().toStdString();
+}
+
 }  // namespace
 }  // namespace mernix::testing

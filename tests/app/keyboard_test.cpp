@@ -183,6 +183,17 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
 // The settings window keeps its order (notation, digits, precision, then the
 // three buttons) but enters each group at its selected item; the first
 // focus after opening is on the selected notation and is drawn at once.
+// At start-up the focus is on the selected category, and its indicator is
+// drawn before any key has been pressed.
+TEST_F(KeyboardTest, FirstFocusShowsAtStartUp) {
+    QWidget* first = form->RadioButton[form->CategoryNumber - 1];
+    ASSERT_EQ(focused(), first);
+    const QImage shown = first->grab().toImage();
+    form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage plain = first->grab().toImage();
+    EXPECT_NE(shown, plain) << "no focus indicator at start-up";
+}
+
 TEST_F(KeyboardTest, SettingsWindowEntersEachGroupAtItsSelection) {
     TForm5* settings = windows.form5.get();
     settings->show();

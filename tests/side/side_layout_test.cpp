@@ -1,6 +1,6 @@
 // What every side window's table must hold, so that a new side converter
 // added as a table builds a window that works: each row has its formulas,
-// the tab order reaches every field and button once, there is one Save and
+// the tab order reaches every value field and button once, there is one Save and
 // one Exit button, the save table has room for the rows, and the window
 // built from the table has exactly the table's fields, places and texts.
 #include <gtest/gtest.h>
@@ -42,17 +42,31 @@ TEST_P(EverySideWindowTable, HasFormulasForEveryRowAndRoomToSaveThem) {
     EXPECT_GE(layout.saveRows, rows + 1);
 }
 
-TEST_P(EverySideWindowTable, TabOrderReachesEveryFieldAndButtonOnce) {
+// The tab order holds each value field and button once, no read-only name,
+// in reading order of their places (top to bottom, then left to right).
+TEST_P(EverySideWindowTable, TabOrderReachesEveryValueFieldAndButtonOnceInReadingOrder) {
     const SideWindowLayout& layout = sideWindowLayout(GetParam());
     std::set<std::pair<int, int>> expected, seen;
-    for (int row = 1; row <= static_cast<int>(layout.rows.size()); ++row) {
-        expected.insert({TabStop::Value, row});
-        expected.insert({TabStop::Name, row});
-    }
+    for (int row = 1; row <= static_cast<int>(layout.rows.size()); ++row) expected.insert({TabStop::Value, row});
     for (const SideButtonLayout& button : layout.buttons) expected.insert({TabStop::Button, button.number});
-    for (const TabStop& stop : layout.tabOrder)
+    const auto placeOf = [&](const TabStop& stop) -> std::pair<int, int> {
+        if (stop.kind == TabStop::Value) {
+            const Place& p = layout.rows[static_cast<std::size_t>(stop.number - 1)].value;
+            return {p.y, p.x};
+        }
+        for (const SideButtonLayout& button : layout.buttons)
+            if (button.number == stop.number) return {button.place.y, button.place.x};
+        ADD_FAILURE() << "no button " << stop.number;
+        return {};
+    };
+    std::pair<int, int> previous{-1, -1};
+    for (const TabStop& stop : layout.tabOrder) {
         EXPECT_TRUE(seen.insert({stop.kind, stop.number}).second)
             << "stop " << int(stop.kind) << ":" << stop.number << " twice";
+        EXPECT_LT(previous, placeOf(stop))
+            << "stop " << int(stop.kind) << ":" << stop.number << " out of reading order";
+        previous = placeOf(stop);
+    }
     EXPECT_EQ(seen, expected);
 }
 

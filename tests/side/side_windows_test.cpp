@@ -454,22 +454,73 @@ TEST_F(SideWindows, EveryFixedTextFitsItsPlace) {
     EXPECT_TRUE(rate.rect().contains(label->geometry()));
 }
 
-TEST_F(SideWindows, TabOrderFollowsTheDesign) {
+// Tab and Shift+Tab visit what a user can act on: the value fields top to
+// bottom, then the buttons left to right, never a read-only unit name.
+TEST_F(SideWindows, TabVisitsTheValueFieldsThenTheButtonsInReadingOrder) {
+    TForm2 acceleration;
     TForm3 angular;
     TForm4 rate;
-    const auto chainFrom = [](QWidget* first, int length) {
-        QStringList names;
-        QWidget* w = first;
-        for (int i = 0; i < length; ++i, w = w->nextInFocusChain()) {
-            while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
-            names << w->objectName();
-        }
-        return names.join(' ');
+    const struct {
+        SideForm* form;
+        const char* stops;
+    } cases[] = {
+        {&acceleration, "Edit1 Edit2 Edit3 Edit4 Button2 Button1"},
+        {&angular, "Edit1 Edit2 Edit3 Edit4 Button2 Button1"},
+        {&rate, "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Button1 Button2"},
     };
-    EXPECT_EQ(chainFrom(angular.valueField(1), 10), "Edit1 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit2 Button1 Button2");
-    EXPECT_EQ(chainFrom(rate.valueField(1), 18),
-              "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 Edit14 Edit15 Edit16 "
-              "Button1 Button2");
+    const auto focusName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form->objectName().toStdString());
+        c.form->show();
+        c.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+        c.form->valueField(1)->setFocus(Qt::OtherFocusReason);
+        const QStringList expected = QString::fromLatin1(c.stops).split(u' ');
+        QStringList forward, backward;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            forward << focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(forward.join(u' '), expected.join(u' '));
+        EXPECT_EQ(focusName(), "Edit1") << "Tab cycles";
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            backward.prepend(focusName());
+        }
+        EXPECT_EQ(backward.join(u' '), expected.join(u' '));
+        // A name clicked to copy it: Tab goes on to the next value field below.
+        c.form->nameField(2)->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(c.form->nameField(2)->hasFocus());
+        QTest::keyClick(c.form->nameField(2), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.form->valueField(3));
+        c.form->hide();
+    }
+}
+
+// Escape closes a side window as "Выход" does, wherever the focus is, and
+// the texts stay for the next showing.
+TEST_F(SideWindows, EscapeClosesTheWindowAndKeepsTheTexts) {
+    TForm3 angular;
+    TForm4 rate;
+    for (SideForm* form : {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&rate)}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (QWidget* focus : {static_cast<QWidget*>(form->valueField(2)),
+                               static_cast<QWidget*>(form->findChild<QPushButton*>("Button1"))}) {
+            form->show();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            form->valueField(1)->setText("7");
+            pressEnter(*form, 1);
+            const QString printed = form->valueField(2)->text();
+            focus->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_TRUE(form->isHidden()) << focus->objectName().toStdString();
+            form->show();
+            EXPECT_EQ(text(form->valueField(1)), "7");
+            EXPECT_EQ(form->valueField(2)->text(), printed);
+            form->hide();
+        }
+    }
 }
 
 TEST_F(SideWindows, PrintingDoesNotDependOnTheLocale) {
