@@ -188,6 +188,8 @@ private:
         if (positional_.empty()) throw UsageError("no command given");
         if (positional_.size() > 1) {
             const std::string& first = positional_[0];
+            if (first == "list" || first == "convert")
+                throw UsageError("the options of " + first + " go after it: mernix-cli " + first + " [options] ...");
             throw UsageError("unknown command " + quoted(first) +
                              "; the commands are list and convert, or one quoted phrase such as "
                              "\"3 аршина в метрах\"");
