@@ -60,7 +60,8 @@ NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
 
 void NumberField::setDesignedFont(const QFont& font) {
     designed_ = font;
-    refit();
+    designedMetrics_.reset();
+    refit(true);
 }
 
 QFont NumberField::designedFont() const {
@@ -70,22 +71,39 @@ QFont NumberField::designedFont() const {
 
 QString NumberField::shownText() const { return elided_.isEmpty() ? text() : elided_; }
 
-void NumberField::refit() {
+int NumberField::room() {
+    if (room_ < 0) room_ = lineEditTextRoom(*this);
+    return room_;
+}
+
+const QFontMetrics& NumberField::designedMetrics() {
+    if (!designedMetrics_) designedMetrics_.emplace(designedFont());
+    return *designedMetrics_;
+}
+
+void NumberField::refit(bool force) {
     if (refitting_) return;
-    refitting_ = true;
     const QString whole = text();
-    const QFont designed = designedFont();
-    const int room = lineEditTextRoom(*this);
-    const bool fitsDesigned = fitsRoom(QFontMetrics(designed), whole, room);
-    const QFont face = fitsDesigned ? designed : fittingFont(designed, whole, room, true, kSmallestNumberPixelSize);
-    if (fitsDesigned)
-        setFont(designed_ ? *designed_ : QFont());  // without one, resolved against the parent's face
-    else
+    // An empty field (every field the fill clears) fits in the face it has.
+    if (whole.isEmpty() && !narrowed_ && elided_.isEmpty() && !force) return;
+    refitting_ = true;
+    const int room = this->room();
+    const bool fitsDesigned = fitsRoom(designedMetrics(), whole, room);
+    const QFont face =
+        fitsDesigned ? designedFont() : fittingFont(designedFont(), whole, room, true, kSmallestNumberPixelSize);
+    if (fitsDesigned) {
+        // without a designed face, resolved against the parent's
+        if (narrowed_ || force) setFont(designed_ ? *designed_ : QFont());
+        narrowed_ = false;
+    } else {
         setFont(face);
-    const QString shown = elidedNumber(whole, QFontMetrics(face), room);
+        narrowed_ = true;
+    }
+    const QString shown = fitsDesigned ? whole : elidedNumber(whole, QFontMetrics(face), room);
+    const bool wasElided = !elided_.isEmpty();
     elided_ = shown == whole ? QString() : shown;
     // A number shown cut can still be read whole.
-    setToolTip(elided_.isEmpty() ? QString() : whole);
+    if (wasElided || !elided_.isEmpty()) setToolTip(elided_.isEmpty() ? QString() : whole);
     refitting_ = false;
     update();
 }
@@ -124,12 +142,18 @@ void NumberField::focusInEvent(QFocusEvent* event) {
 
 void NumberField::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    refit();
+    room_ = -1;
+    refit(true);
 }
 
 void NumberField::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) refit();
+    // A face the field sets itself while refitting changes neither the
+    // designed face nor the room.
+    if (refitting_) return;
+    if (event->type() == QEvent::StyleChange) room_ = -1;
+    if (event->type() == QEvent::FontChange) designedMetrics_.reset();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) refit(true);
 }
 
 }  // namespace mernix

@@ -9,13 +9,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QString>
 #include <optional>
 
 #include "ui/text_fit.h"
-
-class QFontMetrics;
 
 namespace mernix {
 
@@ -49,12 +48,21 @@ protected:
 
 private:
     QFont designedFont() const;
-    // Chooses the face and the shown text for the current text and room.
-    void refit();
+    // Chooses the face and the shown text for the current text and room;
+    // force sets the face even where it seems unchanged (a new designed face).
+    void refit(bool force = false);
+    // The text room and the designed face's metrics, worked out once and
+    // again only when the size, style or designed face changes: a value
+    // field is refitted at every text the program prints into it.
+    int room();
+    const QFontMetrics& designedMetrics();
 
     std::optional<QFont> designed_;
     QString elided_;  // empty while the whole text fits
     bool refitting_ = false;
+    bool narrowed_ = false;  // shown in a face other than the designed one
+    int room_ = -1;
+    std::optional<QFontMetrics> designedMetrics_;
 };
 
 }  // namespace mernix
