@@ -109,6 +109,10 @@ cat >"$work/session.conf" <<CONF
 </busconfig>
 CONF
 mkdir -p "$work/home" "$work/runtime"
+# Under AddressSanitizer freed memory waits in a quarantine before it is used
+# again, so the service's resident size would grow with the quarantine rather
+# than with what the service keeps; the burst's memory check needs it off.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0
 chmod 700 "$work/runtime"
 HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=offscreen \
   dbus-run-session --config-file="$work/session.conf" -- bash "$0" --inside "$tree" "$tests"
