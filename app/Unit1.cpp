@@ -23,6 +23,7 @@
 #include "engine/group_separator.h"
 #include "engine/number_parser.h"
 #include "export/save_dialog.h"
+#include "ui/after_first_frame.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
 #include "ui/text_fit.h"
@@ -76,6 +77,10 @@ TForm1::TForm1(QWidget* parent)
             field->setEnterHandler([this](ValueField& f) { EditEnter(f.slot()); });
     });
     showDesignedLayout();
+    runAfterFirstFrame(this, this, [this] {
+        nameTipsWait_ = false;
+        writeNameTips(CategoryNumber);
+    });
     ApplicationTitle::attach(this);
     // The first stop of the Tab path: the category selector.
     RadioButton[0]->setFocus(Qt::OtherFocusReason);

@@ -156,7 +156,9 @@ private:
     void buildDefinitionsItem();
     // The category's caption, marked while the exact definitions are on.
     QString windowCaption(const mernix::CategoryRecord& record) const;
-    // Each name field's tooltip and accessible description: the unit's definition.
+    // Each name field's tooltip and accessible description: the unit's
+    // definition. Until the window's first frame is on the screen, where
+    // nobody can point at a name or read it yet, they wait.
     void writeNameTips(int n);
     void applyDefinitionsToSideWindows();
     // Enter's conversion of text in slot (EditEnter, and again on a switch
@@ -182,6 +184,7 @@ private:
     bool activatedOnce_ = false;
     mernix::UnitSearchBox* searchBox_ = nullptr;
     mernix::Definitions definitions_ = mernix::Definitions::Tables;
+    bool nameTipsWait_ = true;
     // The number last entered, while its category is shown and not cleared.
     struct Entry {
         int category;

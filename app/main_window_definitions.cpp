@@ -58,6 +58,7 @@ QString TForm1::windowCaption(const CategoryRecord& record) const {
 }
 
 void TForm1::writeNameTips(int n) {
+    if (nameTipsWait_) return;
     grid_.forEachSlot([&](Slot slot) {
         const QString tip = fromUtf8(unitDefinitionTip(n, slot, definitions_));
         QLineEdit* name = grid_.nameField(slot);

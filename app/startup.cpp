@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QWindow>
 
+#include "ui/after_first_frame.h"
+
 namespace mernix {
 
 namespace {
@@ -35,11 +37,9 @@ private:
 
 OwnedWindows::OwnedWindows(QWidget* owner) : owner_(owner) {}
 
-OwnedWindows::~OwnedWindows() {
-    // Members go in the reverse order of their declaration, which is the
-    // designed order of creation; the filter on the owner goes with this.
-    if (!firstFrameSeen_) owner_->removeEventFilter(this);
-}
+// Members go in the reverse order of their declaration, which is the
+// designed order of creation.
+OwnedWindows::~OwnedWindows() = default;
 
 QWidget* OwnedWindows::side(SideWindow which) {
     switch (which) {
@@ -68,17 +68,8 @@ void OwnedWindows::setSideDefinitions(Definitions set) {
         if (auto* side = qobject_cast<SideForm*>(window)) side->setDefinitions(set);
 }
 
-void OwnedWindows::makeAfterFirstFrame() { owner_->installEventFilter(this); }
-
-bool OwnedWindows::eventFilter(QObject* watched, QEvent* event) {
-    // The paint event comes before the frame is drawn; the call queued here
-    // runs once the frame has been handed to the window system.
-    if (watched == owner_ && event->type() == QEvent::Paint && !firstFrameSeen_) {
-        firstFrameSeen_ = true;
-        owner_->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &OwnedWindows::makeAll, Qt::QueuedConnection);
-    }
-    return false;
+void OwnedWindows::makeAfterFirstFrame() {
+    runAfterFirstFrame(owner_, this, [this] { makeAll(); });
 }
 
 void OwnedWindows::makeUpTo(int index) {

@@ -49,8 +49,6 @@ public:
     TForm2* form2() { return made(Form2, form2_); }
     TForm5* form5() { return made(Form5, form5_); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     template <class W>
     W* made(Index index, const std::unique_ptr<W>& window) {
@@ -63,7 +61,6 @@ private:
 
     QWidget* owner_;
     int made_ = 0;
-    bool firstFrameSeen_ = false;
     bool defaultsPending_ = false;
     Definitions sideDefinitions_ = Definitions::Tables;
     // Declared in creation order, so they are destroyed in the reverse one.

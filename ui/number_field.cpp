@@ -54,13 +54,14 @@ NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
         // A number the program prints (not one the user is typing) that is
         // too wide to show whole is met at its start, even in the field being
         // edited; one that fits keeps the cursor at its end, where typing goes on.
-        if (!isModified() && isElided()) setCursorPosition(0);
+        if (!isModified() && !elided_.isEmpty()) setCursorPosition(0);
     });
 }
 
 void NumberField::setDesignedFont(const QFont& font) {
     designed_ = font;
     designedMetrics_.reset();
+    designedBound_ = nullptr;
     refit(true);
 }
 
@@ -81,14 +82,26 @@ const QFontMetrics& NumberField::designedMetrics() {
     return *designedMetrics_;
 }
 
+bool NumberField::fitsDesignedFace(const QString& text, int room) {
+    // Every field is refitted empty when it is shown: no face is looked at.
+    if (text.isEmpty()) return room >= 0;
+    if (designedBound_ == nullptr) designedBound_ = &NumberWidthBound::of(designedFont());
+    // The field's own measure rounds the same width the bound is above.
+    if (const std::optional<qreal> bound = designedBound_->width(text); bound && qRound(*bound) <= room) return true;
+    return fitsRoom(designedMetrics(), text, room);
+}
+
 void NumberField::refit(bool force) {
     if (refitting_) return;
     const QString whole = text();
     // An empty field (every field the fill clears) fits in the face it has.
     if (whole.isEmpty() && !narrowed_ && elided_.isEmpty() && !force) return;
-    refitting_ = true;
     const int room = this->room();
-    const bool fitsDesigned = fitsRoom(designedMetrics(), whole, room);
+    // Most numbers fit the face the field already shows them in: nothing to
+    // change, and the line edit repaints its new text itself.
+    if (!force && !narrowed_ && elided_.isEmpty() && fitsDesignedFace(whole, room)) return;
+    refitting_ = true;
+    const bool fitsDesigned = fitsDesignedFace(whole, room);
     const QFont face =
         fitsDesigned ? designedFont() : fittingFont(designedFont(), whole, room, true, kSmallestNumberPixelSize);
     if (fitsDesigned) {
@@ -152,7 +165,10 @@ void NumberField::changeEvent(QEvent* event) {
     // designed face nor the room.
     if (refitting_) return;
     if (event->type() == QEvent::StyleChange) room_ = -1;
-    if (event->type() == QEvent::FontChange) designedMetrics_.reset();
+    if (event->type() == QEvent::FontChange) {
+        designedMetrics_.reset();
+        designedBound_ = nullptr;
+    }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) refit(true);
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <optional>
 
+#include "ui/number_width_bound.h"
 #include "ui/text_fit.h"
 
 namespace mernix {
@@ -56,6 +57,9 @@ private:
     // field is refitted at every text the program prints into it.
     int room();
     const QFontMetrics& designedMetrics();
+    // Whether text fits room in the designed face: a short number by the
+    // face's bound, without laying it out; any other by its measured width.
+    bool fitsDesignedFace(const QString& text, int room);
 
     std::optional<QFont> designed_;
     QString elided_;  // empty while the whole text fits
@@ -63,6 +67,7 @@ private:
     bool narrowed_ = false;  // shown in a face other than the designed one
     int room_ = -1;
     std::optional<QFontMetrics> designedMetrics_;
+    const NumberWidthBound* designedBound_ = nullptr;
 };
 
 }  // namespace mernix
