@@ -201,27 +201,28 @@ const SideConversionTable& sideConversionsIn(const SideConversionTable& tables, 
     return tables;
 }
 
-std::string unitDefinitionTip(int n, Slot slot, Definitions set) {
-    const UnitRow* table = unitAt(n, slot, Definitions::Tables);
-    if (table == nullptr) return {};
-    const UnitRow* exactRow = unitAt(n, slot, Definitions::Exact);
-    const UnitDefinition def = unitDefinition(n, slot);
-    const std::string symbol(baseUnitSymbol(n));
-    std::string tip(trimmed(table->name));
-    tip += ": ";
+namespace {
 
-    const std::optional<long double> exactValue = oneUnitInBase(exactRow->toBase);
-    const std::optional<long double> tableValue = oneUnitInBase(table->toBase);
+// "Name: definition (source)", or, in the tables where they print another
+// number (or follow another rule), what the tables say and then the
+// definition. Each number is written once.
+std::string definitionTip(std::string_view name, const std::string& symbol, const UnitDefinition& def,
+                          std::optional<long double> tableValue, std::optional<long double> exactValue,
+                          Definitions set) {
+    std::string tip(trimmed(name));
+    tip += ": ";
+    const std::string exactText = exactValue ? tipNumber(*exactValue) + " " + symbol : std::string();
+    const std::string tableText = tableValue ? tipNumber(*tableValue) + " " + symbol : std::string();
     // The exact definition: "3 аршина = 2,1336 м", or the rule alone for a
     // temperature or a period.
     std::string defined(def.text);
     if (exactValue) {
         if (!defined.empty()) defined += " = ";
-        defined += tipNumber(*exactValue) + " " + symbol;
+        defined += exactText;
     }
     std::string tablesSays;
-    if (tableValue && exactValue && tipNumber(*tableValue) != tipNumber(*exactValue))
-        tablesSays = tipNumber(*tableValue) + " " + symbol;
+    if (tableValue && exactValue && tableText != exactText)
+        tablesSays = tableText;
     else if (!def.tablesText.empty())
         tablesSays = std::string(def.tablesText);
 
@@ -229,7 +230,7 @@ std::string unitDefinitionTip(int n, Slot slot, Definitions set) {
         // "в таблицах 2,133562 м; по определению 2,1336 м (3 аршина, указ 1835 г.)"
         tip += "в таблицах " + tablesSays + "; по определению ";
         if (exactValue) {
-            tip += tipNumber(*exactValue) + " " + symbol + " (";
+            tip += exactText + " (";
             if (!def.text.empty()) tip += std::string(def.text) + ", ";
         } else {
             tip += std::string(def.text) + " (";
@@ -239,6 +240,83 @@ std::string unitDefinitionTip(int n, Slot slot, Definitions set) {
     }
     tip += std::string(def.source) + ")";
     return tip;
+}
+
+// The side windows' rows as defined: the radian of the SI and the turn, the
+// degree and the grad beside it; bits and bytes with the binary multiples
+// the window's tables use (what IEC 80000-13 calls kibi-, mebi- and gibi-).
+constexpr UnitDefinition kAngularSpeedRows[] = {
+    {"", "СИ", {}},
+    {"2π рад/с", "СИ", {}},
+    {"π/180 рад/с", "СИ", {}},
+    {"π/200 рад/с", "СИ", {}},
+};
+constexpr UnitDefinition kAngularAccelerationRows[] = {
+    {"", "СИ", {}},
+    {"2π рад/с²", "СИ", {}},
+    {"π/180 рад/с²", "СИ", {}},
+    {"π/200 рад/с²", "СИ", {}},
+};
+constexpr UnitDefinition kTransferRateRows[] = {
+    {"", "СИ", {}},
+    {"2^10 бит/с", "двоичная приставка, МЭК 80000-13", {}},
+    {"2^20 бит/с", "двоичная приставка, МЭК 80000-13", {}},
+    {"2^30 бит/с", "двоичная приставка, МЭК 80000-13", {}},
+    {"", "МЭК 80000-13", {}},  // the value says it: 8 бит/с
+    {"2^10 Б/с", "двоичная приставка, МЭК 80000-13", {}},
+    {"2^20 Б/с", "двоичная приставка, МЭК 80000-13", {}},
+    {"2^30 Б/с", "двоичная приставка, МЭК 80000-13", {}},
+};
+
+struct SideDefinitions {
+    std::string_view baseSymbol;
+    std::span<const UnitDefinition> rows;
+    const SideConversionTable& (*conversions)(Definitions);
+};
+
+SideDefinitions sideDefinitions(SideWindow window) {
+    switch (window) {
+        case SideWindow::AngularSpeed: return {"рад/с", kAngularSpeedRows, angularConversions};
+        case SideWindow::AngularAcceleration: return {"рад/с²", kAngularAccelerationRows, angularConversions};
+        case SideWindow::TransferRate: return {"бит/с", kTransferRateRows, transferRateConversions};
+        case SideWindow::None: break;
+    }
+    throw std::out_of_range("no side window");
+}
+
+// One unit of row in the unit of row 1, by the table's own print of row 1
+// for a number entered in row.
+long double sideRowInBase(const SideConversionTable& table, int row) {
+    if (row == 1) return 1.0L;
+    for (const SidePrint& print : table.printsFor(row))
+        if (print.row == 1) return evaluate(print.fromEntered, 1.0L);
+    throw std::out_of_range("the table never prints row 1");
+}
+
+}  // namespace
+
+std::string unitDefinitionTip(int n, Slot slot, Definitions set) {
+    const UnitRow* table = unitAt(n, slot, Definitions::Tables);
+    if (table == nullptr) return {};
+    const UnitRow* exactRow = unitAt(n, slot, Definitions::Exact);
+    return definitionTip(table->name, std::string(baseUnitSymbol(n)), unitDefinition(n, slot),
+                         oneUnitInBase(table->toBase), oneUnitInBase(exactRow->toBase), set);
+}
+
+UnitDefinition sideRowDefinition(SideWindow window, int row) {
+    const SideDefinitions d = sideDefinitions(window);
+    if (row < 1 || row > static_cast<int>(d.rows.size())) throw std::out_of_range("no such row");
+    return d.rows[static_cast<std::size_t>(row - 1)];
+}
+
+std::string_view sideBaseUnitSymbol(SideWindow window) { return sideDefinitions(window).baseSymbol; }
+
+std::string sideRowDefinitionTip(SideWindow window, int row, std::string_view unitName, Definitions set) {
+    const SideDefinitions d = sideDefinitions(window);
+    const UnitDefinition def = sideRowDefinition(window, row);
+    return definitionTip(unitName, std::string(d.baseSymbol), def,
+                         sideRowInBase(d.conversions(Definitions::Tables), row),
+                         sideRowInBase(d.conversions(Definitions::Exact), row), set);
 }
 
 }  // namespace mernix

@@ -14,6 +14,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/side_conversions.h"
+#include "catalogue/side_window.h"
 
 namespace mernix {
 
@@ -65,5 +66,15 @@ const SideConversionTable& sideConversionsIn(const SideConversionTable& tables, 
 // "Сажень: в таблицах 2,133562 м; по определению 2,1336 м (3 аршина,
 // указ 1835 г.)" in the tables where the two differ. Empty for an empty slot.
 std::string unitDefinitionTip(int n, Slot slot, Definitions set);
+
+// How row (from 1) of a side window is defined exactly, in the unit of its
+// first row; throws std::out_of_range for a row or window it does not have.
+UnitDefinition sideRowDefinition(SideWindow window, int row);
+// The unit of a side window's first row as its tooltips write it ("рад/с").
+std::string_view sideBaseUnitSymbol(SideWindow window);
+// The tooltip of a side window's row, written as a unit's in the main window:
+// "Оборотов в секунду: 2π рад/с = 6,28318530717959 рад/с (СИ)", and in the
+// tables, where they differ, "в таблицах 6,283185308 рад/с; по определению ...".
+std::string sideRowDefinitionTip(SideWindow window, int row, std::string_view unitName, Definitions set);
 
 }  // namespace mernix

@@ -68,6 +68,10 @@ SideForm::SideForm(QWidget* parent, const SideWindowLayout& layout)
     connectHandler(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { hide(); });
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         setTabOrder(tabStop(layout.tabOrder[i - 1]), tabStop(layout.tabOrder[i]));
+    // The window is made after the main window's first frame, so its faces
+    // are fitted now rather than at its first opening, which stays quick.
+    applyFaces();
+    writeNameTips();
     hide();
 }
 
@@ -117,8 +121,6 @@ QPushButton* SideForm::addButton(const SideButtonLayout& layout) {
 }
 
 void SideForm::applyFaces() {
-    if (facesApplied_) return;
-    facesApplied_ = true;
     const SideWindowLayout& layout = layout_;
     // The rooms are the fields' own, by the style's margins.
     const int valueRoom = lineEditTextRoom(*rows_.front().value);
@@ -212,19 +214,29 @@ void SideForm::Save() {
 }
 
 void SideForm::setDefinitions(Definitions set) {
+    if (set != definitions_) {
+        definitions_ = set;
+        writeNameTips();
+    }
     const SideConversionTable* table = &sideConversionsIn(layout_.conversions(), set);
     if (table == conversions_) return;
     conversions_ = table;
     if (lastEntry_) printFrom(lastEntry_->first, lastEntry_->second);
 }
 
+void SideForm::writeNameTips() {
+    for (int row = 1; row <= rowCount(); ++row) {
+        QLineEdit* name = nameField(row);
+        const char* unitName = layout_.rows[static_cast<std::size_t>(row - 1)].unitName;
+        const QString tip = QString::fromStdString(sideRowDefinitionTip(layout_.window, row, unitName, definitions_));
+        name->setToolTip(tip);
+        name->setAccessibleDescription(tip);
+    }
+}
+
 void SideForm::setSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog1 = std::move(dialog); }
 
 void SideForm::setVisible(bool visible) {
-    // Faces are chosen when the window is first shown, not when it is
-    // created at start-up: fitting a text to its place loads every face it
-    // tries, and a window that is never opened should not cost that time.
-    if (visible) applyFaces();
     placement_.beforeSetVisible(this, visible);
     QWidget::setVisible(visible);
 }

@@ -1,8 +1,8 @@
 // A side converter built from its table (side/side_layout.h): rows of a
 // value field and a read-only name field, the key handler and conversion on
 // Enter, saving the rows through the shared writer, hiding instead of
-// closing, and, the first time it is shown, its faces fitted to their places
-// and its place centred on the main window.
+// closing, its faces fitted to their places when it is made, and its place
+// centred on the main window the first time it is shown.
 #pragma once
 
 #include <QChar>
@@ -67,8 +67,9 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Converts by set from now on ("Точные определения" of the main window)
-    // and prints the other rows again from the number last entered, if any.
+    // Converts by set from now on ("Точные определения" of the main window),
+    // tells the names' definitions in it and prints the other rows again
+    // from the number last entered, if any.
     void setDefinitions(Definitions set);
 
 protected:
@@ -82,9 +83,12 @@ private:
     void addNote(const SideNoteLayout& note);
     QPushButton* addButton(const SideButtonLayout& button);
     // The fonts of the fields, buttons and note, fitted to their places;
-    // once, just before the first showing.
+    // once, when the window is made.
     void applyFaces();
     QWidget* tabStop(TabStop stop) const;
+    // Each name field's tooltip and accessible description: its unit's
+    // definition in the current set.
+    void writeNameTips();
     // Prints the other rows for x entered in row.
     void printFrom(int row, long double x);
 
@@ -96,8 +100,8 @@ private:
     const SideWindowLayout& layout_;
     std::vector<Row> rows_;
     QLabel* note_ = nullptr;
-    bool facesApplied_ = false;
     const SideConversionTable* conversions_;
+    Definitions definitions_ = Definitions::Tables;
     // The row and number of the last Enter whose number was read.
     std::optional<std::pair<int, long double>> lastEntry_;
     std::unique_ptr<SaveDialogPort> SaveDialog1;

@@ -54,6 +54,7 @@ struct TabStop {
 };
 
 struct SideWindowLayout {
+    SideWindow window;       // which one: its rows' definitions
     const char* objectName;  // "Form3"
     const char* caption;     // UTF-8
     int clientWidth, clientHeight;

@@ -39,9 +39,10 @@ constexpr SideRowLayout kAngularAccelerationRows[] = {
     angularRow("Град в секунду^2", 104, 145),
 };
 
-constexpr SideWindowLayout angularWindow(const char* objectName, const char* caption, int clientWidth, int clientHeight,
-                                         std::span<const SideRowLayout> rows) {
+constexpr SideWindowLayout angularWindow(SideWindow window, const char* objectName, const char* caption,
+                                         int clientWidth, int clientHeight, std::span<const SideRowLayout> rows) {
     return {
+        .window = window,
         .objectName = objectName,
         .caption = caption,
         .clientWidth = clientWidth,
@@ -60,9 +61,10 @@ constexpr SideWindowLayout angularWindow(const char* objectName, const char* cap
     };
 }
 
-constexpr SideWindowLayout kAngularSpeed = angularWindow("Form3", "Угловая скорость", 318, 186, kAngularSpeedRows);
+constexpr SideWindowLayout kAngularSpeed =
+    angularWindow(SideWindow::AngularSpeed, "Form3", "Угловая скорость", 318, 186, kAngularSpeedRows);
 constexpr SideWindowLayout kAngularAcceleration =
-    angularWindow("Form2", "Угловое ускорение", 319, 180, kAngularAccelerationRows);
+    angularWindow(SideWindow::AngularAcceleration, "Form2", "Угловое ускорение", 319, 180, kAngularAccelerationRows);
 
 // ---- Data transfer rate: eight rows 32 pixels apart, a note, two buttons.
 
@@ -89,6 +91,7 @@ constexpr TabStop kTransferRateTabOrder[] = {
 };
 
 constexpr SideWindowLayout kTransferRate = {
+    .window = SideWindow::TransferRate,
     .objectName = "Form4",
     .caption = "Скорость передачи данных",
     .clientWidth = 242,

@@ -142,8 +142,18 @@ TEST_F(ExactDefinitionsTest, TheSideWindowsFollowTheSwitch) {
     EXPECT_EQ(side->valueField(1)->text(), QStringLiteral("6,283185308"));
     pressCtrlT();
     EXPECT_EQ(side->valueField(1)->text(), QStringLiteral("6,28318530717959"));
+    const QString exact = QStringLiteral("Оборотов в секунду: 2π рад/с = 6,28318530717959 рад/с (СИ)");
+    EXPECT_EQ(side->nameField(2)->toolTip(), exact);
+    EXPECT_EQ(side->nameField(2)->accessibleDescription(), exact);
     pressCtrlT();
     EXPECT_EQ(side->valueField(1)->text(), QStringLiteral("6,283185308"));
+    const QString tables = QStringLiteral(
+        "Оборотов в секунду: в таблицах 6,283185308 рад/с; по определению 6,28318530717959 рад/с (2π рад/с, СИ)");
+    EXPECT_EQ(side->nameField(2)->toolTip(), tables);
+    EXPECT_EQ(side->nameField(2)->accessibleDescription(), tables);
+    // The window that does not differ between the sets tells its names too.
+    EXPECT_EQ(windows.form4->nameField(2)->toolTip(),
+              QStringLiteral("Кбит/с: 2^10 бит/с = 1024 бит/с (двоичная приставка, МЭК 80000-13)"));
 }
 
 TEST_F(ExactDefinitionsTest, EachNameFieldTellsItsDefinitionToMouseAndScreenReader) {

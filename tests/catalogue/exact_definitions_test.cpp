@@ -156,3 +156,36 @@ TEST(UnitDefinitionTip, SaysTheDefinitionItsValueAndItsSource) {
             << c.category << " " << slotToString(c.slot) << " " << definitionsName(c.set);
     EXPECT_EQ(unitDefinitionTip(1, C2(15), Definitions::Exact), "") << "an empty slot has no tip";
 }
+
+TEST(SideRowDefinitionTip, SaysTheRowsDefinitionByTheWindowsOwnTables) {
+    struct Case {
+        SideWindow window;
+        int row;
+        const char* name;
+        Definitions set;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {SideWindow::AngularSpeed, 1, "Радиан в секунду", Definitions::Tables, "Радиан в секунду: 1 рад/с (СИ)"},
+        // The tables' 2π has ten digits.
+        {SideWindow::AngularSpeed, 2, "Оборотов в секунду", Definitions::Tables,
+         "Оборотов в секунду: в таблицах 6,283185308 рад/с; по определению 6,28318530717959 рад/с (2π рад/с, СИ)"},
+        {SideWindow::AngularSpeed, 2, "Оборотов в секунду", Definitions::Exact,
+         "Оборотов в секунду: 2π рад/с = 6,28318530717959 рад/с (СИ)"},
+        {SideWindow::AngularAcceleration, 4, "Град в секунду^2", Definitions::Exact,
+         "Град в секунду^2: π/200 рад/с² = 0,015707963267949 рад/с² (СИ)"},
+        {SideWindow::AngularAcceleration, 3, "Градусов в секунду^2", Definitions::Tables,
+         "Градусов в секунду^2: в таблицах 0,0174532925222222 рад/с²; по определению 0,0174532925199433 рад/с² "
+         "(π/180 рад/с², СИ)"},
+        // Powers of two and eight bits a byte: the tables are the definition.
+        {SideWindow::TransferRate, 7, "МБ/с", Definitions::Tables,
+         "МБ/с: 2^20 Б/с = 8388608 бит/с (двоичная приставка, МЭК 80000-13)"},
+        {SideWindow::TransferRate, 5, "Б/с", Definitions::Exact, "Б/с: 8 бит/с (МЭК 80000-13)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sideRowDefinitionTip(c.window, c.row, c.name, c.set), c.tip)
+            << c.name << " " << definitionsName(c.set);
+    EXPECT_THROW(sideRowDefinitionTip(SideWindow::AngularSpeed, 5, "x", Definitions::Exact), std::out_of_range);
+    EXPECT_THROW(sideRowDefinitionTip(SideWindow::TransferRate, 0, "x", Definitions::Exact), std::out_of_range);
+    EXPECT_THROW(sideRowDefinitionTip(SideWindow::None, 1, "x", Definitions::Exact), std::out_of_range);
+}

@@ -33,7 +33,7 @@ int rowNamed(const SideForm& form, const char* name) {
 
 class SideFit : public ::testing::Test {
 protected:
-    // The windows as they are first shown, when their faces are chosen.
+    // The windows as a user first sees them.
     void SetUp() override {
         for (SideForm* form : forms) form->show();
     }

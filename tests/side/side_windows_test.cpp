@@ -366,7 +366,7 @@ TEST_F(SideWindows, LayoutFontsColoursAndNames) {
     TForm3 angular;
     TForm2 acceleration;
     TForm4 rate;
-    // Faces are settled when a window is first shown.
+    // As a user first sees them.
     for (SideForm* form :
          {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)})
         form->show();
@@ -436,7 +436,7 @@ TEST_F(SideWindows, EveryFixedTextFitsItsPlace) {
     TForm4 rate;
     for (SideForm* form :
          {static_cast<SideForm*>(&angular), static_cast<SideForm*>(&acceleration), static_cast<SideForm*>(&rate)}) {
-        form->show();  // faces are settled when a window is first shown
+        form->show();  // as a user first sees it
         for (int row = 1; row <= form->rowCount(); ++row) {
             const QLineEdit* name = form->nameField(row);
             EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width() - 4)
