@@ -3,16 +3,23 @@
 // weston's X window, so weston meets them as a user's). Weston's maximise
 // key (Super+Shift+M) asks the client to take the maximised state at the
 // output's size, unasked; the program must live on, each fixed-size window
-// at its designed size with its values in place.
+// at its designed size with its values in place. A click is the user's
+// choice of the window that takes the keys, side windows open or not.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/application_title.h"
 #include "app/mernix_application.h"
@@ -23,15 +30,89 @@
 namespace mernix::testing {
 namespace {
 
-// Presses keys on the compositor's X window, as a user's keyboard would.
-void pressOnCompositor(const QString& keys) {
+// Runs xdotool on the compositor's X window: a user's keyboard and mouse.
+void onCompositor(const QStringList& arguments) {
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("MERNIX_NESTED_X_DISPLAY"));
     xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    xdotool.start(QStringLiteral("xdotool"), arguments);
     ASSERT_TRUE(xdotool.waitForFinished(10000));
     ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+}
+
+void pressOnCompositor(const QString& keys) { onCompositor({QStringLiteral("key"), keys}); }
+
+// The compositor's output scale: its X window has that many pixels to one
+// of the windows' own units.
+int outputScale() {
+    const int scale = qEnvironmentVariableIntValue("MERNIX_WESTON_SCALE");
+    return scale > 0 ? scale : 1;
+}
+
+// Where the compositor's pointer was last seen over a window, in the
+// window's own coordinates.
+class PointerWatch : public QObject {
+public:
+    explicit PointerWatch(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+            position = static_cast<QSinglePointEvent*>(event)->position();
+            ++moves;
+        }
+        return false;
+    }
+    QPointF position;
+    int moves = 0;
+};
+
+// Moves the pointer to a pixel of the compositor's X window and tells
+// whether the watched window saw it come.
+bool pointerReaches(PointerWatch& watch, QPoint pixel, int timeoutMs) {
+    const int before = watch.moves;
+    onCompositor({QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y())});
+    return QTest::qWaitFor([&] { return watch.moves > before; }, timeoutMs);
+}
+
+// The value fields of a window that a user may type into, as they show.
+std::vector<QLineEdit*> typingFields(QWidget* window) {
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isVisible() && !field->isReadOnly()) fields.push_back(field);
+    return fields;
+}
+
+// A value field of the window that a click reaches (no other window covers
+// its middle), and the pixel of the compositor's X window over its middle.
+// A Wayland client is not told where the compositor put its windows, so the
+// pointer looks for the window over the output, slowly again if it missed,
+// and each pixel is checked by pointing at it.
+std::pair<QLineEdit*, QPoint> clickableField(QWidget* window) {
+    PointerWatch watch(window->windowHandle());
+    const int scale = outputScale();
+    const QRect output = window->screen()->geometry();
+    const int step = std::min(window->width(), window->height());  // no window slips through
+    for (const int patienceMs : {100, 400, 1600}) {
+        for (int y = output.top() + step / 2; y < output.bottom(); y += step) {
+            for (int x = output.left() + step / 2; x < output.right(); x += step) {
+                if (!pointerReaches(watch, QPoint(x, y) * scale, patienceMs)) continue;
+                const QPointF origin = QPointF(x, y) - watch.position;
+                for (QLineEdit* field : typingFields(window)) {
+                    const QPointF middle = field->mapTo(window, QPointF(field->rect().center()));
+                    const QPoint pixel = ((origin + middle) * scale).toPoint();
+                    if (pointerReaches(watch, pixel, 1000) && (watch.position - middle).manhattanLength() <= 2)
+                        return {field, pixel};
+                }
+            }
+        }
+    }
+    return {nullptr, {}};
+}
+
+std::vector<QString> textsOf(const std::vector<QLineEdit*>& fields) {
+    std::vector<QString> texts;
+    for (const QLineEdit* field : fields) texts.push_back(field->text());
+    return texts;
 }
 
 class CompositorKeysTest : public ::testing::Test {
@@ -119,6 +200,41 @@ TEST_F(CompositorKeysTest, MaximiseKeyOnASideWindowChangesNothing) {
     enter(angular->valueField(1), QStringLiteral("1"));
     ASSERT_FALSE(angular->valueField(2)->text().isEmpty());
     maximiseKeyChangesNothing(angular, {angular->valueField(1), angular->valueField(2), angular->valueField(4)});
+}
+
+// With a side window open and active, the user clicks a value field of the
+// main window and types: the digits land there, and the side window keeps
+// its texts. Then the same the other way round.
+TEST_F(CompositorKeysTest, KeysGoToTheWindowTheUserClicked) {
+    form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();
+    form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    SideForm* angular = windows.form3.get();
+    ASSERT_TRUE(waitUntilActive(angular));
+    enter(angular->valueField(1), QStringLiteral("1"));
+
+    struct Round {
+        QWidget* clicked;
+        QWidget* other;
+        const char* name;
+    };
+    for (const Round& round : {Round{form, angular, "main window"}, Round{angular, form, "side window"}}) {
+        SCOPED_TRACE(round.name);
+        // A field of the clicked window that no other window covers.
+        const auto [target, pixel] = clickableField(round.clicked);
+        ASSERT_NE(target, nullptr) << "no value field of the window is in reach of the pointer";
+        target->clear();
+        const std::vector<QLineEdit*> otherFields = typingFields(round.other);
+        const std::vector<QString> otherTexts = textsOf(otherFields);
+
+        onCompositor({QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y()),
+                      QStringLiteral("click"), QStringLiteral("1")});
+        onCompositor({QStringLiteral("key"), QStringLiteral("4"), QStringLiteral("2")});
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return target->text() == QStringLiteral("42") || textsOf(otherFields) != otherTexts; }, 10000));
+        EXPECT_EQ(target->text(), QStringLiteral("42")) << "the typed digits did not reach the clicked field";
+        EXPECT_EQ(textsOf(otherFields), otherTexts) << "the typed digits landed in the other window";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return round.clicked->isActiveWindow(); }, 5000));
+    }
 }
 
 }  // namespace
