@@ -1,15 +1,14 @@
 #include "app/startup.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QWindow>
+
+#include "app/window_system.h"
 
 namespace mernix {
 
 namespace {
-
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // Makes a window transient for its owner, so that the window manager keeps
 // it above the owner and places it over it. Set on the QWindow at each show
