@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,31 +84,101 @@ std::vector<QLineEdit*> typingFields(QWidget* window) {
     return fields;
 }
 
-// A value field of the window that a click reaches (no other window covers
-// its middle), and the pixel of the compositor's X window over its middle.
-// A Wayland client is not told where the compositor put its windows, so the
-// pointer looks for the window over the output, slowly again if it missed,
-// and each pixel is checked by pointing at it.
-std::pair<QLineEdit*, QPoint> clickableField(QWidget* window) {
-    PointerWatch watch(window->windowHandle());
+// Where the pointer found a window on the output: the pixel of the
+// compositor's X window it was at, and the window's origin in the output's
+// coordinates. A Wayland client is not told where the compositor put its
+// windows, so the pointer goes over the output in steps smaller than the
+// window until the window sees it.
+struct Sighting {
+    QPoint pixel;
+    QPointF origin;
+};
+
+std::optional<Sighting> findOnOutput(QWidget* window, PointerWatch& watch, int patienceMs) {
     const int scale = outputScale();
     const QRect output = window->screen()->geometry();
-    const int step = std::min(window->width(), window->height());  // no window slips through
-    for (const int patienceMs : {100, 400, 1600}) {
-        for (int y = output.top() + step / 2; y < output.bottom(); y += step) {
-            for (int x = output.left() + step / 2; x < output.right(); x += step) {
-                if (!pointerReaches(watch, QPoint(x, y) * scale, patienceMs)) continue;
-                const QPointF origin = QPointF(x, y) - watch.position;
-                for (QLineEdit* field : typingFields(window)) {
-                    const QPointF middle = field->mapTo(window, QPointF(field->rect().center()));
-                    const QPoint pixel = ((origin + middle) * scale).toPoint();
-                    if (pointerReaches(watch, pixel, 1000) && (watch.position - middle).manhattanLength() <= 2)
-                        return {field, pixel};
-                }
-            }
+    const int step = std::min(window->width(), window->height());
+    for (int y = output.top() + step / 2; y < output.bottom(); y += step) {
+        for (int x = output.left() + step / 2; x < output.right(); x += step) {
+            if (!pointerReaches(watch, QPoint(x, y) * scale, patienceMs)) continue;
+            // A late event of an earlier move would give a wrong origin: one
+            // more step of the pointer must move it by as much.
+            const QPointF first = watch.position;
+            const int dx = first.x() + 1 < window->width() ? 1 : -1;
+            if (!pointerReaches(watch, QPoint(x + dx, y) * scale, 1000) || watch.position != first + QPointF(dx, 0))
+                continue;
+            return Sighting{QPoint(x + dx, y) * scale, QPointF(x + dx, y) - watch.position};
+        }
+    }
+    return std::nullopt;
+}
+
+// The patience for each look over the output: short first, longer when the
+// window's events came too late to be seen.
+constexpr int kPatienceMs[] = {100, 400, 1600};
+
+// A value field of the window that a click reaches (no other window covers
+// its middle), and the pixel of the compositor's X window over its middle,
+// checked by pointing at it; from where the window was last seen, else from
+// where the pointer finds it now.
+std::pair<QLineEdit*, QPoint> clickableField(QWidget* window, std::optional<QPointF> lastOrigin) {
+    PointerWatch watch(window->windowHandle());
+    const auto fieldFrom = [&](QPointF origin) -> std::pair<QLineEdit*, QPoint> {
+        for (QLineEdit* field : typingFields(window)) {
+            const QPointF middle = field->mapTo(window, QPointF(field->rect().center()));
+            const QPoint pixel = ((origin + middle) * outputScale()).toPoint();
+            if (pointerReaches(watch, pixel, 1000) && (watch.position - middle).manhattanLength() <= 2)
+                return {field, pixel};
+        }
+        return {nullptr, {}};
+    };
+    if (lastOrigin) {
+        if (const auto found = fieldFrom(*lastOrigin); found.first) return found;
+    }
+    for (const int patienceMs : kPatienceMs) {
+        if (const std::optional<Sighting> seen = findOnOutput(window, watch, patienceMs)) {
+            if (const auto found = fieldFrom(seen->origin); found.first) return found;
         }
     }
     return {nullptr, {}};
+}
+
+// The window with its title bar and borders, in the output's coordinates.
+QRectF frameOnOutput(QWidget* window, QPointF origin) {
+    const QMargins margins = window->windowHandle()->frameMargins();
+    return QRectF(origin, QSizeF(window->size()))
+        .adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom());
+}
+
+// Moves `moved` beside `kept` where the compositor put them on each other,
+// as a user drags a window aside (weston's move binding: Super and the left
+// button), so that the one a click raises covers nothing of the other.
+// Notes where each window is then.
+void keepApart(QWidget* moved, QWidget* kept, std::map<const QWidget*, QPointF>& origins) {
+    PointerWatch movedWatch(moved->windowHandle());
+    PointerWatch keptWatch(kept->windowHandle());
+    std::optional<Sighting> movedSeen, keptSeen;
+    for (const int patienceMs : kPatienceMs) {
+        if (!movedSeen) movedSeen = findOnOutput(moved, movedWatch, patienceMs);
+        if (!keptSeen) keptSeen = findOnOutput(kept, keptWatch, patienceMs);
+    }
+    ASSERT_TRUE(movedSeen && keptSeen) << "the pointer did not find the windows";
+    const QRectF movedFrame = frameOnOutput(moved, movedSeen->origin);
+    const QRectF keptFrame = frameOnOutput(kept, keptSeen->origin);
+    origins[moved] = movedSeen->origin;
+    origins[kept] = keptSeen->origin;
+    if (!movedFrame.intersects(keptFrame)) return;
+    constexpr qreal gap = 20;
+    qreal dx = keptFrame.right() + gap - movedFrame.left();
+    if (movedFrame.right() + dx > moved->screen()->geometry().right()) dx = keptFrame.left() - gap - movedFrame.right();
+    const QPoint from = movedSeen->pixel;
+    const QPoint to = from + QPoint(qRound(dx) * outputScale(), 0);
+    onCompositor({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                  QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("mousedown"), QStringLiteral("1"),
+                  QStringLiteral("mousemove"), QString::number((from.x() + to.x()) / 2), QString::number(to.y()),
+                  QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+                  QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("super")});
+    origins[moved] += QPointF(qRound(dx), 0);
 }
 
 std::vector<QString> textsOf(const std::vector<QLineEdit*>& fields) {
@@ -211,6 +283,8 @@ TEST_F(CompositorKeysTest, KeysGoToTheWindowTheUserClicked) {
     SideForm* angular = windows.form3.get();
     ASSERT_TRUE(waitUntilActive(angular));
     enter(angular->valueField(1), QStringLiteral("1"));
+    std::map<const QWidget*, QPointF> origins;
+    ASSERT_NO_FATAL_FAILURE(keepApart(form, angular, origins));
 
     struct Round {
         QWidget* clicked;
@@ -220,7 +294,7 @@ TEST_F(CompositorKeysTest, KeysGoToTheWindowTheUserClicked) {
     for (const Round& round : {Round{form, angular, "main window"}, Round{angular, form, "side window"}}) {
         SCOPED_TRACE(round.name);
         // A field of the clicked window that no other window covers.
-        const auto [target, pixel] = clickableField(round.clicked);
+        const auto [target, pixel] = clickableField(round.clicked, origins[round.clicked]);
         ASSERT_NE(target, nullptr) << "no value field of the window is in reach of the pointer";
         target->clear();
         const std::vector<QLineEdit*> otherFields = typingFields(round.other);
