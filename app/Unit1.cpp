@@ -17,6 +17,7 @@
 #include "app/form_body.h"
 #include "app/main_window_texts.h"
 #include "app/message_port.h"
+#include "app/window_system.h"
 #include "catalogue/main_window_places.h"
 #include "engine/Unit5.h"
 #include "engine/errors.h"
@@ -292,6 +293,11 @@ void TForm1::Button2Click() { close(); }
 void TForm1::showSideWindow(SideWindow which) {
     QWidget* window = companions_ ? companions_->side(which) : nullptr;
     if (window == nullptr) return;
+    // A Wayland client cannot raise its own window (weston 10 offers no
+    // activation), and there a side window has no parent to keep it above
+    // the main window: one already open, perhaps covered, is mapped anew,
+    // which puts it on top with the keys. Its texts stay.
+    if (onWayland() && window->isVisible()) window->hide();
     window->show();
     window->raise();
     window->activateWindow();

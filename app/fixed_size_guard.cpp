@@ -1,12 +1,12 @@
 #include "app/fixed_size_guard.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "app/window_system.h"
 #include "ui/event_wiring.h"
 
 namespace mernix {
@@ -17,8 +17,6 @@ constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullSc
 constexpr const char* kWatched = "mernixWaylandStateWatched";
 
 bool hasFixedSize(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
-
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // The Wayland side of the guard for one fixed-size window. Under xdg-shell
 // the compositor may put a window in the maximised state on its own (weston's

@@ -1,30 +1,41 @@
 #include "app/startup.h"
 
 #include <QEvent>
-#include <QMetaObject>
 #include <QWindow>
 
+#include "app/window_system.h"
 #include "ui/after_first_frame.h"
 
 namespace mernix {
 
 namespace {
 
-// Makes a window transient for its owner, so that every window manager and
-// compositor keeps it above the owner and places it over it. Set on the
-// QWindow at each show event, which comes before the window is mapped, so
-// that a handle Qt has made anew since is covered too; rather than by making
-// the window the owner's QObject child, which would mix its controls into
-// the owner's own.
+// Makes a window transient for its owner, so that the window manager keeps
+// it above the owner and places it over it. Set on the QWindow at each show
+// event, which comes before the window is mapped, so that a handle Qt has
+// made anew since is covered too, and so that the window's modality at that
+// showing decides; rather than by making the window the owner's QObject
+// child, which would mix its controls into the owner's own.
+//
+// On Wayland only a modal window gets the owner: there the link is the
+// xdg-shell parent, and weston gives the keyboard of a click on a window to
+// its last mapped child (its desktop shell treats every child as modal).
+// With a side window open the keys of a click on the main window's field
+// would land in the side window, which may be far away. A side window is
+// therefore a window of its own there, stacked by the compositor's clicks
+// like any other. The modal settings window keeps its owner: while it is
+// open, a click on the main window rightly gives it the keys.
 class TransientForOwner : public QObject {
 public:
     TransientForOwner(QWidget* owner, QWidget* window) : QObject(window), owner_(owner) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            QWindow* handle = static_cast<QWidget*>(watched)->windowHandle();
+            auto* window = static_cast<QWidget*>(watched);
+            QWindow* handle = window->windowHandle();
             QWindow* ownerHandle = owner_->windowHandle();
-            if (handle && ownerHandle && handle->transientParent() != ownerHandle)
-                handle->setTransientParent(ownerHandle);
+            if (handle == nullptr || ownerHandle == nullptr) return false;
+            QWindow* parent = window->isModal() || !onWayland() ? ownerHandle : nullptr;
+            if (handle->transientParent() != parent) handle->setTransientParent(parent);
         }
         return false;
     }

@@ -20,8 +20,8 @@ namespace mernix {
 // The windows the main window owns. Each is made when first asked for,
 // together with every one before it in the designed order, so that they are
 // always made in that order (and destroyed in the reverse one) whatever
-// asks first. Each is transient for the owner and never keeps the program
-// running.
+// asks first. Each is transient for the owner (on Wayland only the modal
+// one: startup.cpp says why) and never keeps the program running.
 class OwnedWindows final : public QObject, public CompanionWindows {
 public:
     // The designed order of creation.

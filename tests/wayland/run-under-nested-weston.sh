@@ -5,8 +5,9 @@
 # included). Private runtime folder and socket as in run-under-weston.sh;
 # the X display is the first free one (-displayfd). The command finds the X
 # display in MERNIX_NESTED_X_DISPLAY. MERNIX_WESTON_SCALE sets the output
-# scale (default 1). Exits 77 (ctest counts it as skipped) when weston, Xvfb
-# or xdotool is missing.
+# scale (default 1); the X screen is as large as weston's window at that
+# scale, so that the pointer reaches every point of the output. Exits 77
+# (ctest counts it as skipped) when weston, Xvfb or xdotool is missing.
 set -eu
 for tool in weston Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -27,7 +28,8 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT INT TERM
-Xvfb -displayfd 3 -screen 0 2400x1500x24 -nolisten tcp -noreset 3>"$runtime/display" >/dev/null 2>&1 &
+scale="${MERNIX_WESTON_SCALE:-1}"
+Xvfb -displayfd 3 -screen 0 "$((2300 * scale + 100))x$((1450 * scale + 50))x24" -nolisten tcp -noreset 3>"$runtime/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 tries=0
 until [ -s "$runtime/display" ]; do
@@ -40,7 +42,7 @@ until [ -s "$runtime/display" ]; do
 done
 display=":$(head -n 1 "$runtime/display")"
 DISPLAY="$display" XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman --socket="$socket" \
-    --idle-time=0 --width=2300 --height=1450 --scale="${MERNIX_WESTON_SCALE:-1}" --log="$runtime/weston.log" \
+    --idle-time=0 --width=2300 --height=1450 --scale="$scale" --log="$runtime/weston.log" \
     </dev/null &
 weston_pid=$!
 tries=0

@@ -3,16 +3,25 @@
 // weston's X window, so weston meets them as a user's). Weston's maximise
 // key (Super+Shift+M) asks the client to take the maximised state at the
 // output's size, unasked; the program must live on, each fixed-size window
-// at its designed size with its values in place.
+// at its designed size with its values in place. A click is the user's
+// choice of the window that takes the keys, side windows open or not.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/application_title.h"
 #include "app/mernix_application.h"
@@ -23,15 +32,159 @@
 namespace mernix::testing {
 namespace {
 
-// Presses keys on the compositor's X window, as a user's keyboard would.
-void pressOnCompositor(const QString& keys) {
+// Runs xdotool on the compositor's X window: a user's keyboard and mouse.
+void onCompositor(const QStringList& arguments) {
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("MERNIX_NESTED_X_DISPLAY"));
     xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    xdotool.start(QStringLiteral("xdotool"), arguments);
     ASSERT_TRUE(xdotool.waitForFinished(10000));
     ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+}
+
+void pressOnCompositor(const QString& keys) { onCompositor({QStringLiteral("key"), keys}); }
+
+// The compositor's output scale: its X window has that many pixels to one
+// of the windows' own units.
+int outputScale() {
+    const int scale = qEnvironmentVariableIntValue("MERNIX_WESTON_SCALE");
+    return scale > 0 ? scale : 1;
+}
+
+// Where the compositor's pointer was last seen over a window, in the
+// window's own coordinates.
+class PointerWatch : public QObject {
+public:
+    explicit PointerWatch(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+            position = static_cast<QSinglePointEvent*>(event)->position();
+            ++moves;
+        }
+        return false;
+    }
+    QPointF position;
+    int moves = 0;
+};
+
+// Moves the pointer to a pixel of the compositor's X window and tells
+// whether the watched window saw it come.
+bool pointerReaches(PointerWatch& watch, QPoint pixel, int timeoutMs) {
+    const int before = watch.moves;
+    onCompositor({QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y())});
+    return QTest::qWaitFor([&] { return watch.moves > before; }, timeoutMs);
+}
+
+// The value fields of a window that a user may type into, as they show.
+std::vector<QLineEdit*> typingFields(QWidget* window) {
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isVisible() && !field->isReadOnly()) fields.push_back(field);
+    return fields;
+}
+
+// Where the pointer found a window on the output: the pixel of the
+// compositor's X window it was at, and the window's origin in the output's
+// coordinates. A Wayland client is not told where the compositor put its
+// windows, so the pointer goes over the output in steps smaller than the
+// window until the window sees it.
+struct Sighting {
+    QPoint pixel;
+    QPointF origin;
+};
+
+std::optional<Sighting> findOnOutput(QWidget* window, PointerWatch& watch, int patienceMs) {
+    const int scale = outputScale();
+    const QRect output = window->screen()->geometry();
+    const int step = std::min(window->width(), window->height());
+    for (int y = output.top() + step / 2; y < output.bottom(); y += step) {
+        for (int x = output.left() + step / 2; x < output.right(); x += step) {
+            if (!pointerReaches(watch, QPoint(x, y) * scale, patienceMs)) continue;
+            // A late event of an earlier move would give a wrong origin: one
+            // more step of the pointer must move it by as much.
+            const QPointF first = watch.position;
+            const int dx = first.x() + 1 < window->width() ? 1 : -1;
+            if (!pointerReaches(watch, QPoint(x + dx, y) * scale, 1000) || watch.position != first + QPointF(dx, 0))
+                continue;
+            return Sighting{QPoint(x + dx, y) * scale, QPointF(x + dx, y) - watch.position};
+        }
+    }
+    return std::nullopt;
+}
+
+// The patience for each look over the output: short first, longer when the
+// window's events came too late to be seen.
+constexpr int kPatienceMs[] = {100, 400, 1600};
+
+// A value field of the window that a click reaches (no other window covers
+// its middle), and the pixel of the compositor's X window over its middle,
+// checked by pointing at it; from where the window was last seen, else from
+// where the pointer finds it now.
+std::pair<QLineEdit*, QPoint> clickableField(QWidget* window, std::optional<QPointF> lastOrigin) {
+    PointerWatch watch(window->windowHandle());
+    const auto fieldFrom = [&](QPointF origin) -> std::pair<QLineEdit*, QPoint> {
+        for (QLineEdit* field : typingFields(window)) {
+            const QPointF middle = field->mapTo(window, QPointF(field->rect().center()));
+            const QPoint pixel = ((origin + middle) * outputScale()).toPoint();
+            if (pointerReaches(watch, pixel, 1000) && (watch.position - middle).manhattanLength() <= 2)
+                return {field, pixel};
+        }
+        return {nullptr, {}};
+    };
+    if (lastOrigin) {
+        if (const auto found = fieldFrom(*lastOrigin); found.first) return found;
+    }
+    for (const int patienceMs : kPatienceMs) {
+        if (const std::optional<Sighting> seen = findOnOutput(window, watch, patienceMs)) {
+            if (const auto found = fieldFrom(seen->origin); found.first) return found;
+        }
+    }
+    return {nullptr, {}};
+}
+
+// The window with its title bar and borders, in the output's coordinates.
+QRectF frameOnOutput(QWidget* window, QPointF origin) {
+    const QMargins margins = window->windowHandle()->frameMargins();
+    return QRectF(origin, QSizeF(window->size()))
+        .adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom());
+}
+
+// Moves `moved` beside `kept` where the compositor put them on each other,
+// as a user drags a window aside (weston's move binding: Super and the left
+// button), so that the one a click raises covers nothing of the other.
+// Notes where each window is then.
+void keepApart(QWidget* moved, QWidget* kept, std::map<const QWidget*, QPointF>& origins) {
+    PointerWatch movedWatch(moved->windowHandle());
+    PointerWatch keptWatch(kept->windowHandle());
+    std::optional<Sighting> movedSeen, keptSeen;
+    for (const int patienceMs : kPatienceMs) {
+        if (!movedSeen) movedSeen = findOnOutput(moved, movedWatch, patienceMs);
+        if (!keptSeen) keptSeen = findOnOutput(kept, keptWatch, patienceMs);
+    }
+    ASSERT_TRUE(movedSeen && keptSeen) << "the pointer did not find the windows";
+    const QRectF movedFrame = frameOnOutput(moved, movedSeen->origin);
+    const QRectF keptFrame = frameOnOutput(kept, keptSeen->origin);
+    origins[moved] = movedSeen->origin;
+    origins[kept] = keptSeen->origin;
+    if (!movedFrame.intersects(keptFrame)) return;
+    constexpr qreal gap = 20;
+    qreal dx = keptFrame.right() + gap - movedFrame.left();
+    if (movedFrame.right() + dx > moved->screen()->geometry().right()) dx = keptFrame.left() - gap - movedFrame.right();
+    const QPoint from = movedSeen->pixel;
+    const QPoint to = from + QPoint(qRound(dx) * outputScale(), 0);
+    onCompositor({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                  QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("mousedown"), QStringLiteral("1"),
+                  QStringLiteral("mousemove"), QString::number((from.x() + to.x()) / 2), QString::number(to.y()),
+                  QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+                  QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("super")});
+    origins[moved] += QPointF(qRound(dx), 0);
+}
+
+std::vector<QString> textsOf(const std::vector<QLineEdit*>& fields) {
+    std::vector<QString> texts;
+    for (const QLineEdit* field : fields) texts.push_back(field->text());
+    return texts;
 }
 
 class CompositorKeysTest : public ::testing::Test {
@@ -119,6 +272,43 @@ TEST_F(CompositorKeysTest, MaximiseKeyOnASideWindowChangesNothing) {
     enter(angular->valueField(1), QStringLiteral("1"));
     ASSERT_FALSE(angular->valueField(2)->text().isEmpty());
     maximiseKeyChangesNothing(angular, {angular->valueField(1), angular->valueField(2), angular->valueField(4)});
+}
+
+// With a side window open and active, the user clicks a value field of the
+// main window and types: the digits land there, and the side window keeps
+// its texts. Then the same the other way round.
+TEST_F(CompositorKeysTest, KeysGoToTheWindowTheUserClicked) {
+    form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();
+    form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    SideForm* angular = windows.form3.get();
+    ASSERT_TRUE(waitUntilActive(angular));
+    enter(angular->valueField(1), QStringLiteral("1"));
+    std::map<const QWidget*, QPointF> origins;
+    ASSERT_NO_FATAL_FAILURE(keepApart(form, angular, origins));
+
+    struct Round {
+        QWidget* clicked;
+        QWidget* other;
+        const char* name;
+    };
+    for (const Round& round : {Round{form, angular, "main window"}, Round{angular, form, "side window"}}) {
+        SCOPED_TRACE(round.name);
+        // A field of the clicked window that no other window covers.
+        const auto [target, pixel] = clickableField(round.clicked, origins[round.clicked]);
+        ASSERT_NE(target, nullptr) << "no value field of the window is in reach of the pointer";
+        target->clear();
+        const std::vector<QLineEdit*> otherFields = typingFields(round.other);
+        const std::vector<QString> otherTexts = textsOf(otherFields);
+
+        onCompositor({QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y()),
+                      QStringLiteral("click"), QStringLiteral("1")});
+        onCompositor({QStringLiteral("key"), QStringLiteral("4"), QStringLiteral("2")});
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return target->text() == QStringLiteral("42") || textsOf(otherFields) != otherTexts; }, 10000));
+        EXPECT_EQ(target->text(), QStringLiteral("42")) << "the typed digits did not reach the clicked field";
+        EXPECT_EQ(textsOf(otherFields), otherTexts) << "the typed digits landed in the other window";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return round.clicked->isActiveWindow(); }, 5000));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The program's windows on a real Wayland compositor (a headless weston that
 // run-under-weston.sh starts): a category switch, Enter, the settings window,
 // each side window, the historic panel, a message box and a maximise request.
-// Each window the main window opens must be transient for it, so that the
-// compositor keeps it above and over its owner; a maximise request must leave
+// Each modal window the main window opens must be transient for it, so that
+// the compositor keeps it above and over its owner; a side window must be a
+// window of its own, since weston gives the keys of a click on a window to
+// its last child, and so would take them from the main window while a side
+// window is open. A maximise request must leave
 // the program running with every value in place.
 #include <gtest/gtest.h>
 
@@ -57,13 +60,15 @@ protected:
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    // A window the main window opens: shown on the compositor, transient for
-    // the main window, and closed again.
-    void expectOwnedWindow(QWidget* window) const {
+    enum class Parent { MainWindow, None };
+    // A window the main window opens: shown on the compositor, with the
+    // given transient parent, and closed again.
+    void expectOwnedWindow(QWidget* window, Parent parent) const {
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
         ASSERT_NE(window->windowHandle(), nullptr);
-        EXPECT_EQ(window->windowHandle()->transientParent(), form->windowHandle())
+        EXPECT_EQ(window->windowHandle()->transientParent(),
+                  parent == Parent::MainWindow ? form->windowHandle() : nullptr)
             << window->objectName().toStdString();
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << window->objectName().toStdString();
     }
@@ -104,28 +109,28 @@ TEST_F(WaylandSmokeTest, SwitchEnterAndEveryOwnedWindow) {
                   EXPECT_EQ(modal, windows.form5.get());
                   EXPECT_TRUE(modal->isModal());
                   EXPECT_TRUE(modal->windowFlags() & Qt::FramelessWindowHint);
-                  expectOwnedWindow(modal);
+                  expectOwnedWindow(modal, Parent::MainWindow);
               });
 
     // A message box of the main window.
     withModal([&] { form->N6Click(); },
               [&](QWidget* modal) {
                   EXPECT_NE(qobject_cast<QMessageBox*>(modal), nullptr);
-                  expectOwnedWindow(modal);
+                  expectOwnedWindow(modal, Parent::MainWindow);
               });
 
     // The side windows: angular speed and data rate from one category,
     // angular acceleration from another.
     select(11);
     button(4)->click();
-    expectOwnedWindow(windows.form3.get());
+    expectOwnedWindow(windows.form3.get(), Parent::None);
     windows.form3->close();
     button(5)->click();
-    expectOwnedWindow(windows.form4.get());
+    expectOwnedWindow(windows.form4.get(), Parent::None);
     windows.form4->close();
     select(17);
     button(4)->click();
-    expectOwnedWindow(windows.form2.get());
+    expectOwnedWindow(windows.form2.get(), Parent::None);
     windows.form2->close();
 
     // The historic panel opens and closes.
