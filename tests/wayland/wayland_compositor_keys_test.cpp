@@ -97,7 +97,9 @@ struct Sighting {
 std::optional<Sighting> findOnOutput(QWidget* window, PointerWatch& watch, int patienceMs) {
     const int scale = outputScale();
     const QRect output = window->screen()->geometry();
-    const int step = std::min(window->width(), window->height());
+    // Two thirds of the window's smaller side: a row and a column of the
+    // grid cross it well inside its edges wherever it is.
+    const int step = std::max(1, std::min(window->width(), window->height()) * 2 / 3);
     for (int y = output.top() + step / 2; y < output.bottom(); y += step) {
         for (int x = output.left() + step / 2; x < output.right(); x += step) {
             if (!pointerReaches(watch, QPoint(x, y) * scale, patienceMs)) continue;
@@ -116,6 +118,19 @@ std::optional<Sighting> findOnOutput(QWidget* window, PointerWatch& watch, int p
 // The patience for each look over the output: short first, longer when the
 // window's events came too late to be seen.
 constexpr int kPatienceMs[] = {100, 400, 1600};
+
+// Where the pointer finds the window, looking with more patience each time.
+std::optional<Sighting> sight(QWidget* window, PointerWatch& watch) {
+    for (const int patienceMs : kPatienceMs) {
+        if (std::optional<Sighting> seen = findOnOutput(window, watch, patienceMs)) return seen;
+    }
+    return std::nullopt;
+}
+
+void clickAt(QPoint pixel) {
+    onCompositor({QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y()),
+                  QStringLiteral("click"), QStringLiteral("1")});
+}
 
 // A value field of the window that a click reaches (no other window covers
 // its middle), and the pixel of the compositor's X window over its middle,
@@ -150,6 +165,19 @@ QRectF frameOnOutput(QWidget* window, QPointF origin) {
         .adjusted(-margins.left(), -margins.top(), margins.right(), margins.bottom());
 }
 
+// Drags the window under a pixel of the compositor's X window by `by` of
+// the windows' own units, as a user does with weston's move binding (Super
+// and the left button).
+void dragWindow(QPoint from, QPoint by) {
+    const QPoint to = from + by * outputScale();
+    onCompositor({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                  QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("mousedown"), QStringLiteral("1"),
+                  QStringLiteral("mousemove"), QString::number((from.x() + to.x()) / 2),
+                  QString::number((from.y() + to.y()) / 2), QStringLiteral("mousemove"), QString::number(to.x()),
+                  QString::number(to.y()), QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("keyup"),
+                  QStringLiteral("super")});
+}
+
 // Moves `moved` beside `kept` where the compositor put them on each other,
 // as a user drags a window aside (weston's move binding: Super and the left
 // button), so that the one a click raises covers nothing of the other.
@@ -171,13 +199,7 @@ void keepApart(QWidget* moved, QWidget* kept, std::map<const QWidget*, QPointF>&
     constexpr qreal gap = 20;
     qreal dx = keptFrame.right() + gap - movedFrame.left();
     if (movedFrame.right() + dx > moved->screen()->geometry().right()) dx = keptFrame.left() - gap - movedFrame.right();
-    const QPoint from = movedSeen->pixel;
-    const QPoint to = from + QPoint(qRound(dx) * outputScale(), 0);
-    onCompositor({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                  QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("mousedown"), QStringLiteral("1"),
-                  QStringLiteral("mousemove"), QString::number((from.x() + to.x()) / 2), QString::number(to.y()),
-                  QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
-                  QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("super")});
+    dragWindow(movedSeen->pixel, QPoint(qRound(dx), 0));
     origins[moved] += QPointF(qRound(dx), 0);
 }
 
@@ -309,6 +331,62 @@ TEST_F(CompositorKeysTest, KeysGoToTheWindowTheUserClicked) {
         EXPECT_EQ(textsOf(otherFields), otherTexts) << "the typed digits landed in the other window";
         EXPECT_TRUE(QTest::qWaitFor([&] { return round.clicked->isActiveWindow(); }, 5000));
     }
+}
+
+// A side window that the main window covers after a click on the main
+// window comes back on top when the user presses the main window's button
+// that opens it: it takes the keys, and its texts stay. (A Wayland client
+// cannot raise its own window on weston; the window is mapped anew, and
+// weston places it afresh.)
+TEST_F(CompositorKeysTest, TheOpeningButtonBringsBackACoveredSideWindow) {
+    form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();
+    QPushButton* opener = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+    opener->click();
+    SideForm* angular = windows.form3.get();
+    ASSERT_TRUE(waitUntilActive(angular));
+    enter(angular->valueField(1), QStringLiteral("1"));
+    ASSERT_FALSE(angular->valueField(2)->text().isEmpty());
+
+    // The user drags the side window onto the middle of the main window
+    // and clicks a field of the main window that it leaves free.
+    PointerWatch formWatch(form->windowHandle());
+    PointerWatch sideWatch(angular->windowHandle());
+    const std::optional<Sighting> formSeen = sight(form, formWatch);
+    const std::optional<Sighting> sideSeen = sight(angular, sideWatch);
+    ASSERT_TRUE(formSeen && sideSeen) << "the pointer did not find the windows";
+    const QPointF onMiddle =
+        formSeen->origin + QPointF(form->width() - angular->width(), form->height() - angular->height()) / 2;
+    const QPoint by = (onMiddle - sideSeen->origin).toPoint();
+    dragWindow(sideSeen->pixel, by);
+    const QPointF sideOrigin = sideSeen->origin + QPointF(by);
+    const auto [mainField, mainPixel] = clickableField(form, formSeen->origin);
+    ASSERT_NE(mainField, nullptr) << "no value field of the main window is in reach of the pointer";
+    clickAt(mainPixel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000));
+    const QLineEdit* sideField = angular->valueField(1);
+    const QPoint sideFieldPixel =
+        ((sideOrigin + sideField->mapTo(angular, QPointF(sideField->rect().center()))) * outputScale()).toPoint();
+    ASSERT_TRUE(pointerReaches(formWatch, sideFieldPixel, 5000)) << "the main window does not cover the side window";
+
+    const std::vector<QLineEdit*> sideFields = typingFields(angular);
+    const std::vector<QString> sideTexts = textsOf(sideFields);
+    const std::vector<QLineEdit*> mainFields = typingFields(form);
+    const std::vector<QString> mainTexts = textsOf(mainFields);
+    clickAt(((formSeen->origin + opener->mapTo(form, QPointF(opener->rect().center()))) * outputScale()).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return angular->isActiveWindow(); }, 5000)) << "the side window is not active";
+    EXPECT_EQ(textsOf(sideFields), sideTexts) << "the side window lost its texts";
+    // On top: the pointer reaches a field of it.
+    EXPECT_NE(clickableField(angular, std::nullopt).first, nullptr) << "the side window stays covered";
+
+    // The keys go to the side window's field that has the focus.
+    auto* focused = qobject_cast<QLineEdit*>(angular->focusWidget());
+    ASSERT_NE(focused, nullptr);
+    focused->clear();
+    onCompositor({QStringLiteral("key"), QStringLiteral("4"), QStringLiteral("2")});
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return focused->text() == QStringLiteral("42") || textsOf(mainFields) != mainTexts; }, 10000));
+    EXPECT_EQ(focused->text(), QStringLiteral("42")) << "the typed digits did not reach the side window";
+    EXPECT_EQ(textsOf(mainFields), mainTexts) << "the typed digits landed in the main window";
 }
 
 }  // namespace
