@@ -373,7 +373,7 @@ TEST_F(CompositorKeysTest, TheOpeningButtonBringsBackACoveredSideWindow) {
     const std::vector<QLineEdit*> mainFields = typingFields(form);
     const std::vector<QString> mainTexts = textsOf(mainFields);
     clickAt(((formSeen->origin + opener->mapTo(form, QPointF(opener->rect().center()))) * outputScale()).toPoint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return angular->isActiveWindow(); }, 5000)) << "the side window is not active";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return angular->isActiveWindow(); }, 5000)) << "the side window is not active";
     EXPECT_EQ(textsOf(sideFields), sideTexts) << "the side window lost its texts";
     // On top: the pointer reaches a field of it.
     EXPECT_NE(clickableField(angular, std::nullopt).first, nullptr) << "the side window stays covered";
