@@ -79,8 +79,9 @@ TForm1::TForm1(QWidget* parent)
     });
     showDesignedLayout();
     runAfterFirstFrame(this, this, [this] {
-        nameTipsWait_ = false;
-        writeNameTips(CategoryNumber);
+        writeWaitingPanelNames();
+        namesForReadersWait_ = false;
+        writeNamesForReaders(CategoryNumber);
     });
     ApplicationTitle::attach(this);
     // The first stop of the Tab path: the category selector.
@@ -111,8 +112,9 @@ void TForm1::buildSelector() {
             if (checked) RadioButtonClick(n);
         });
         RadioButton[n - 1] = button;
-        const int decoration = button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text());
-        fitTextWidth(button, button->text(), button->width() - decoration);
+        const int advance = button->fontMetrics().horizontalAdvance(button->text());
+        const int decoration = button->sizeHint().width() - advance;
+        fitMeasuredTextWidth(button, button->text(), advance, button->width() - decoration);
     }
 }
 
@@ -193,8 +195,8 @@ void TForm1::showDesignedLayout() {
     setWindowTitle(windowCaption(length));
     layOutCategory(length);
     grid_.setNameText(C1(12), QStringLiteral("Астр. един."));
-    grid_.setNameText(H1(3), QStringLiteral("Маховая сажень"));
-    grid_.setNameText(H1(5), QStringLiteral("Косая сажень"));
+    // Its historic names ("Маховая сажень", "Косая сажень" among them) wait
+    // for the first frame: writeWaitingPanelNames.
     setClientSize(kDesignedClientSize.width(), kDesignedClientSize.height());
 }
 

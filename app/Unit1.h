@@ -156,10 +156,12 @@ private:
     void buildDefinitionsItem();
     // The category's caption, marked while the exact definitions are on.
     QString windowCaption(const mernix::CategoryRecord& record) const;
-    // Each name field's tooltip and accessible description: the unit's
-    // definition. Until the window's first frame is on the screen, where
-    // nobody can point at a name or read it yet, they wait.
-    void writeNameTips(int n);
+    // What a reader gets of each unit's name beyond its text: the name
+    // field's tooltip and accessible description (the unit's definition) and
+    // the value field's accessible name (the text beside it). Until the
+    // window's first frame is on the screen, where nobody can point at a
+    // name or read it yet, they wait.
+    void writeNamesForReaders(int n);
     void applyDefinitionsToSideWindows();
     // Enter's conversion of text in slot (EditEnter, and again on a switch
     // of definitions).
@@ -168,6 +170,12 @@ private:
     void showDesignedLayout();
     void layOutCategory(const mernix::CategoryRecord& record);
     void writeNameFields(const mernix::CategoryRecord& record);
+    // Whether a category writes the name field of slot when it is selected.
+    static bool writesNameText(const mernix::CategoryRecord& record, mernix::Slot slot);
+    // At start-up the historic columns' names, beyond the window's right
+    // edge until ">>" widens it, are written right after the first frame;
+    // opening the panel or switching the category earlier writes them first.
+    void writeWaitingPanelNames();
     void setClientSize(int width, int height);
     void recentreOnDesktop();
     void saveTo(const QString& nameFromDialog);
@@ -184,7 +192,8 @@ private:
     bool activatedOnce_ = false;
     mernix::UnitSearchBox* searchBox_ = nullptr;
     mernix::Definitions definitions_ = mernix::Definitions::Tables;
-    bool nameTipsWait_ = true;
+    bool namesForReadersWait_ = true;
+    bool panelNamesWait_ = true;
     // The number last entered, while its category is shown and not cleared.
     struct Entry {
         int category;

@@ -20,6 +20,8 @@ constexpr int kHeightReachingRow14 = 435;
 
 void TForm1::RadioButtonClick(int number) {
     if (!RadioButton[number - 1]->isChecked()) return;
+    // A category that leaves the historic columns alone keeps their names.
+    writeWaitingPanelNames();
     const CategoryRecord& record = categoryRecord(number);
     setWindowTitle(windowCaption(record));
     ApplicationTitle::set(fromUtf8(record.applicationTitle));
@@ -82,19 +84,35 @@ void TForm1::layOutCategory(const CategoryRecord& record) {
     Button5->setVisible(!record.button5Caption.empty());
 
     writeNameFields(record);
-    writeNameTips(n);
+    writeNamesForReaders(n);
+}
+
+bool TForm1::writesNameText(const CategoryRecord& record, Slot slot) {
+    const bool holdsUnit = unitAt(record.number, slot) != nullptr;
+    const bool main = isMainColumn(slot.column);
+    const bool rows14And15InView = record.clientHeight >= kHeightReachingRow14;
+    // Rows 1 to 13 are always written (the save reads them); rows 14
+    // and 15 when in view; the historic columns for a panel category.
+    return holdsUnit || (main && (slot.row <= 13 || rows14And15InView)) ||
+           (slot.column == Column::H1 && record.historicPanel.present());
 }
 
 void TForm1::writeNameFields(const CategoryRecord& record) {
-    const int n = record.number;
-    const bool rows14And15InView = record.clientHeight >= kHeightReachingRow14;
     grid_.forEachSlot([&](Slot slot) {
-        const bool holdsUnit = unitAt(n, slot) != nullptr;
-        const bool main = isMainColumn(slot.column);
-        // Rows 1 to 13 are always written (the save reads them); rows 14
-        // and 15 when in view; the historic columns for a panel category.
-        const bool write = holdsUnit || (main && (slot.row <= 13 || rows14And15InView)) ||
-                           (slot.column == Column::H1 && record.historicPanel.present());
-        if (write) grid_.setNameText(slot, fromUtf8(nameFieldText(n, slot)));
+        if (panelNamesWait_ && !isMainColumn(slot.column)) return;
+        if (writesNameText(record, slot)) grid_.setNameText(slot, fromUtf8(nameFieldText(record.number, slot)));
     });
+}
+
+void TForm1::writeWaitingPanelNames() {
+    if (!panelNamesWait_) return;
+    panelNamesWait_ = false;
+    // Still the designed start-up layout: anything that leaves it writes these first.
+    const CategoryRecord& length = categoryRecord(1);
+    grid_.forEachSlot([&](Slot slot) {
+        if (!isMainColumn(slot.column) && writesNameText(length, slot))
+            grid_.setNameText(slot, fromUtf8(nameFieldText(length.number, slot)));
+    });
+    grid_.setNameText(H1(3), QStringLiteral("Маховая сажень"));
+    grid_.setNameText(H1(5), QStringLiteral("Косая сажень"));
 }

@@ -22,6 +22,7 @@ void TForm1::CollapseHistoricPanel() {
 bool TForm1::historicPanelOpen() const { return !Button6->isHidden(); }
 
 void TForm1::Button1Click() {
+    writeWaitingPanelNames();
     // "<<" takes the place of ">>", and the focus with it.
     const bool focused = Button1->hasFocus();
     CollapseHistoricPanel();

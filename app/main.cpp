@@ -29,17 +29,14 @@ int main(int argc, char** argv) {
     // QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     mernix::MernixApplication app(argc, argv);
-    QApplication::setWindowIcon(
-        mernix::iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     mernix::ApplicationTitle::set(mernix::kStartupTitle);
     // One Мерникс per session: a second start raises the first.
     if (mernix::handOverToRunningInstance()) return 0;
 
     mernix::MernixWindows windows = mernix::createWindows();
     const mernix::SingleInstance singleInstance(*windows.form1);
-    windows.form1->centreOnDesktop();
-    windows.form1->show();
-    windows.form1->activateWindow();
+    mernix::showMainWindow(*windows.form1, mernix::iconFromPixelResources(
+                                               {":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
 #ifdef MERNIX_FIRST_FRAME_PROBE
     mernix::bench::quitAfterFirstFrame(windows.form1.get());
 #endif

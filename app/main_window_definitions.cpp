@@ -44,7 +44,7 @@ void TForm1::ExactDefinitionsClick(bool on) {
     definitions_ = set;
     saveDefinitionsSetting(set);
     setWindowTitle(windowCaption(categoryRecord(CategoryNumber)));
-    writeNameTips(CategoryNumber);
+    writeNamesForReaders(CategoryNumber);
     applyDefinitionsToSideWindows();
     // The shown values again from the number last entered; with none there
     // is nothing to recompute and nothing to complain about.
@@ -57,14 +57,15 @@ QString TForm1::windowCaption(const CategoryRecord& record) const {
     return caption;
 }
 
-void TForm1::writeNameTips(int n) {
-    if (nameTipsWait_) return;
+void TForm1::writeNamesForReaders(int n) {
+    if (namesForReadersWait_) return;
     grid_.forEachSlot([&](Slot slot) {
         const QString tip = fromUtf8(unitDefinitionTip(n, slot, definitions_));
         QLineEdit* name = grid_.nameField(slot);
         name->setToolTip(tip);
         name->setAccessibleDescription(tip);
     });
+    grid_.nameValueFieldsByTheirNames();
 }
 
 void TForm1::applyDefinitionsToSideWindows() {

@@ -47,8 +47,6 @@ SlotGrid::SlotGrid(QWidget* parent) {
 void SlotGrid::setNameText(Slot slot, const QString& text) {
     QLineEdit* field = nameField(slot);
     field->setText(text);
-    // A screen reader names a value field by the text beside it.
-    valueField(slot)->setAccessibleName(text);
     // The main columns end at the client width 645: what lies beyond is
     // never in view. The field's own style says how much room its margins leave.
     constexpr int kMainClientWidth = 645;
@@ -57,6 +55,15 @@ void SlotGrid::setNameText(Slot slot, const QString& text) {
     fitTextWidth(field, text, lineEditTextRoom(*field) - hidden, kSmallestReadablePixelSize);
     // A name still too wide shows its start, never its end.
     field->setCursorPosition(0);
+}
+
+void SlotGrid::nameValueFieldsByTheirNames() {
+    forEachSlot([&](Slot slot) {
+        const QString text = nameField(slot)->text();
+        QLineEdit* value = valueField(slot);
+        // Qt tells the accessibility layer of every name it is given, changed or not.
+        if (value->accessibleName() != text) value->setAccessibleName(text);
+    });
 }
 
 void SlotGrid::clearUsedValues() {

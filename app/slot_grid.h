@@ -26,6 +26,9 @@ public:
     // Writes a name text in a face narrow enough for the part of the field
     // that lies inside the widest client area the column is seen in.
     void setNameText(Slot slot, const QString& text);
+    // Gives each value field, for a screen reader, the text of the name
+    // field beside it.
+    void nameValueFieldsByTheirNames();
 
     // ClearAllValues: empties the 63 value fields that categories use.
     void clearUsedValues();

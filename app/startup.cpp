@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -164,6 +165,18 @@ MernixWindows createWindows() {
     windows.form1->attachWindows(owned);
     owned->makeAfterFirstFrame();
     return windows;
+}
+
+void showMainWindow(TForm1& form, const QIcon& programIcon) {
+    form.centreOnDesktop();
+    form.show();
+    // Given after show(), which made the native window. Qt hands a window
+    // the program's icon when it makes the window and once more from the
+    // widget, each time converting all its pixels and sending them to the
+    // window system (a third of a megabyte, in fresh pages); a change reaches
+    // the window once. The window system still gets it with the map request.
+    QApplication::setWindowIcon(programIcon);
+    form.activateWindow();
 }
 
 }  // namespace mernix

@@ -4,6 +4,7 @@
 // earlier, and all are kept until the program ends.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -108,5 +109,10 @@ struct MernixWindows {
 // are made right after its first frame (or when first reached). Closing the
 // main window ends the program whatever other window is open.
 MernixWindows createWindows();
+
+// Shows the main window as the program starts: centred on the desktop, with
+// the program's icon, active. The window system has the icon when it maps
+// the window, before the first frame.
+void showMainWindow(TForm1& form, const QIcon& programIcon);
 
 }  // namespace mernix

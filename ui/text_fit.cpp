@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
 
 namespace mernix {
 namespace {
@@ -71,15 +72,38 @@ int lineEditTextRoom(const QLineEdit& field) {
     return contents.width() - 2 * kLineEditSideMargin - kCursorWidth;
 }
 
-void fitTextWidth(QWidget* widget, const QString& text, int available, int smallestPixelSize) {
+namespace {
+
+void fitWidth(QWidget* widget, const QString& text, std::optional<int> designedAdvance, int available,
+              int smallestPixelSize) {
     const QFont designed = mainWindowFont();
-    QFont font = narrowestNeeded(designed, text, available,
-                                 {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed}, QFont::Unstretched);
+    // The designed face is the first one tried; a known measure saves shaping the text for it.
+    if (designedAdvance && widget->font() != designed) designedAdvance.reset();
+    if (designedAdvance && *designedAdvance <= available) {
+        widget->setFont(QFont());
+        return;
+    }
+    QFont font = designedAdvance ? narrowestNeeded(designed, text, available, {QFont::Condensed, QFont::ExtraCondensed},
+                                                   QFont::Unstretched)
+                                 : narrowestNeeded(designed, text, available,
+                                                   {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed},
+                                                   QFont::Unstretched);
     while (font.pixelSize() > smallestPixelSize && !fits(font, text, available))
         font.setPixelSize(font.pixelSize() - 1);
     // Resolved against the parent's face, so that the same face is set only once.
     const bool asDesigned = font.stretch() == designed.stretch() && font.pixelSize() == designed.pixelSize();
     widget->setFont(asDesigned ? QFont() : font);
+}
+
+}  // namespace
+
+void fitTextWidth(QWidget* widget, const QString& text, int available, int smallestPixelSize) {
+    fitWidth(widget, text, std::nullopt, available, smallestPixelSize);
+}
+
+void fitMeasuredTextWidth(QWidget* widget, const QString& text, int designedAdvance, int available,
+                          int smallestPixelSize) {
+    fitWidth(widget, text, designedAdvance, available, smallestPixelSize);
 }
 
 }  // namespace mernix

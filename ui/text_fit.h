@@ -42,4 +42,10 @@ int lineEditTextRoom(const QLineEdit& field);
 // made smaller, down to smallestPixelSize (by default it stays 11 pixels).
 void fitTextWidth(QWidget* widget, const QString& text, int available, int smallestPixelSize = 11);
 
+// As fitTextWidth, for a caller that has measured text in the widget's own
+// face already: designedAdvance is its horizontalAdvance there. It stands for
+// the main-window face's measure only when the widget's face is that face.
+void fitMeasuredTextWidth(QWidget* widget, const QString& text, int designedAdvance, int available,
+                          int smallestPixelSize = 11);
+
 }  // namespace mernix

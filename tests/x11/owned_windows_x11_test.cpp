@@ -1,19 +1,25 @@
-// The owned windows on a real X server, as a window manager meets them. The
-// test takes the window manager's part: the server redirects every mapping
-// to it, and at each map request it reads the window's WM_TRANSIENT_FOR
+// The program's windows on a real X server, as a window manager meets them.
+// The test takes the window manager's part: the server redirects every
+// mapping to it, and at each map request it reads the window's properties
 // before it maps the window. Every side window and the settings window must
-// name the main window there, at the first showing and at the next, so that
-// a window manager keeps them above it.
+// name the main window in WM_TRANSIENT_FOR there, at the first showing and
+// at the next, so that a window manager keeps them above it; the main window
+// must carry the program's icon there, so that its frame and task bar entry
+// show it from the start.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTest>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "app/application_icon.h"
 #include "app/mernix_application.h"
 #include "app/startup.h"
 
@@ -49,6 +55,7 @@ public:
                 case XCB_MAP_REQUEST: {
                     const xcb_window_t window = reinterpret_cast<xcb_map_request_event_t*>(event)->window;
                     transientForAtMapRequest_[window].push_back(transientFor(window));
+                    iconSizesAtMapRequest_[window] = iconSizes(window);
                     xcb_map_window(connection_, window);
                     break;
                 }
@@ -67,7 +74,41 @@ public:
         return found == transientForAtMapRequest_.end() ? std::vector<xcb_window_t>{} : found->second;
     }
 
+    // The sizes of the icons in the _NET_WM_ICON a window had at its last
+    // map request.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> iconSizesAtMapRequest(xcb_window_t window) const {
+        const auto found = iconSizesAtMapRequest_.find(window);
+        return found == iconSizesAtMapRequest_.end() ? std::vector<std::pair<std::uint32_t, std::uint32_t>>{}
+                                                     : found->second;
+    }
+
 private:
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> iconSizes(xcb_window_t window) {
+        constexpr char kName[] = "_NET_WM_ICON";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof kName - 1, kName), nullptr),
+            &std::free);
+        if (!atom) return {};
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1u << 20),
+                                   nullptr),
+            &std::free);
+        if (!reply || reply->format != 32) return {};
+        // Each icon: its width, its height, then width × height pixels.
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        const std::size_t count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes;
+        for (std::size_t at = 0; at + 2 <= count;) {
+            const std::uint32_t width = data[at];
+            const std::uint32_t height = data[at + 1];
+            at += 2 + std::size_t(width) * height;
+            if (at > count) return {};  // cut short: no icon a manager could show
+            sizes.emplace_back(width, height);
+        }
+        return sizes;
+    }
+
     xcb_window_t transientFor(xcb_window_t window) {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
             xcb_get_property_reply(
@@ -96,6 +137,7 @@ private:
     xcb_window_t root_ = 0;
     bool managing_ = false;
     std::map<xcb_window_t, std::vector<xcb_window_t>> transientForAtMapRequest_;
+    std::map<xcb_window_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> iconSizesAtMapRequest_;
 };
 
 TEST(OwnedWindowsX11Test, EveryOwnedWindowNamesTheMainWindowBeforeItIsMapped) {
@@ -137,6 +179,26 @@ TEST(OwnedWindowsX11Test, EveryOwnedWindowNamesTheMainWindowBeforeItIsMapped) {
             o.window->hide();
         }
     }
+}
+
+// As the program shows it (showMainWindow), the main window asks to be
+// mapped with the program's icon in both its sizes already on it.
+TEST(MainWindowX11Test, CarriesTheProgramIconWhenItAsksToBeMapped) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    StandInWindowManager manager;
+    ASSERT_TRUE(manager.managing()) << "another window manager runs on this display";
+
+    MernixWindows windows = createWindows();
+    TForm1* form = windows.form1.get();
+    showMainWindow(*form, iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
+    const auto id = static_cast<xcb_window_t>(form->winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        manager.serve();
+        return manager.transientForAtMapRequests(id).size() == 1;
+    }));
+    using Size = std::pair<std::uint32_t, std::uint32_t>;
+    EXPECT_EQ(manager.iconSizesAtMapRequest(id), (std::vector<Size>{{64, 64}, {256, 256}}));
+    QApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace
