@@ -117,6 +117,41 @@ TEST_F(StartupTest, OwnedWindowsAreMadeRightAfterTheFirstFrameHidden) {
     }
 }
 
+// The historic columns' names, beyond the window's right edge at start-up,
+// are written right after the first frame; ">>" or a category switch before
+// it writes them first, so each sees what it would have seen had they been
+// written with the rest. A screen reader's names for the value fields wait
+// for the frame too.
+TEST_F(StartupTest, TheHistoricNamesWaitForTheFirstFrameUnlessReachedEarlier) {
+    const struct {
+        const char* what;
+        std::function<void(TForm1&)> before;
+    } cases[] = {
+        {"the first frame", [](TForm1& f) { f.show(); }},
+        {">>", [](TForm1& f) { f.Button1->click(); }},
+        {"a switch to a category without the panel",
+         [](TForm1& f) { f.findChild<QRadioButton*>(QStringLiteral("RadioButton13"))->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows = createWindows();
+        form = windows.form1.get();
+        ASSERT_TRUE(name(H1(3))->text().isEmpty()) << "written before the first frame";
+        EXPECT_TRUE(value(C1(1))->accessibleName().isEmpty()) << "named before the first frame";
+        c.before(*form);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !name(H1(3))->text().isEmpty(); }, 5000));
+        EXPECT_TRUE(sameText(name(H1(3))->text().toStdString(), "Маховая сажень"));
+        EXPECT_TRUE(sameText(name(H1(5))->text().toStdString(), "Косая сажень"));
+        EXPECT_TRUE(sameText(name(H1(1))->text().toStdString(), nameFieldText(1, H1(1))));
+        EXPECT_TRUE(sameText(name(H2(1))->text().toStdString(), nameFieldText(1, H2(1))));
+    }
+    // Once shown, every value field is named by the text beside it.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.owned->madeCount() == OwnedWindows::Count; }));
+    EXPECT_EQ(value(C1(1))->accessibleName(), QStringLiteral("Цельсий"));
+    EXPECT_TRUE(sameText(value(H1(3))->accessibleName().toStdString(), "Маховая сажень"));
+}
+
 // Whatever reaches an owned window before the first frame makes it at once,
 // with those before it in the designed order (TForm3, TForm4, TForm2,
 // TForm5), so they are made, and destroyed, in that order whoever asks.
