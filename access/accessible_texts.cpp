@@ -2,10 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QVariant>
 
 #include "access/focus_path.h"
 
@@ -13,12 +13,35 @@ namespace mernix {
 
 namespace {
 
-// The widgets carry what they are as properties, so that one factory can
-// answer for them whenever Qt first asks.
-constexpr char kRoleProperty[] = "mernixAccessibleRole";
-constexpr char kLabelForProperty[] = "mernixLabelFor";
-
 enum class Exposed { Label = 1, Heading, Window, Dialog };
+
+// What each exposed widget is, so that one factory can answer for it
+// whenever Qt first asks. Kept here rather than as dynamic properties on the
+// widgets: setting one looks its name up among every property the widget's
+// classes declare first, and the main window exposes 73 name fields as it
+// starts. An entry goes with its widget.
+struct Exposure {
+    Exposed as;
+    QPointer<QWidget> labelFor;
+};
+
+QHash<const QObject*, Exposure>& exposures() {
+    // Never destroyed: a widget may outlive the program's static objects.
+    static auto* table = new QHash<const QObject*, Exposure>;
+    return *table;
+}
+
+const Exposure* exposureOf(const QObject* object) {
+    const auto found = exposures().constFind(object);
+    return found == exposures().constEnd() ? nullptr : &*found;
+}
+
+void record(QWidget* widget, Exposed as, QWidget* labelFor = nullptr) {
+    auto& table = exposures();
+    const bool known = table.contains(widget);
+    table.insert(widget, {as, labelFor});
+    if (!known) QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { exposures().remove(gone); });
+}
 
 class StaticTextAccessible : public QAccessibleWidget {
 public:
@@ -43,9 +66,9 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto all = QAccessibleWidget::relations(match);
         if (match & QAccessible::Labelled) {
-            const auto labelled = widget()->property(kLabelForProperty).value<QPointer<QWidget>>();
-            if (labelled)
-                if (QAccessibleInterface* target = QAccessible::queryAccessibleInterface(labelled.data()))
+            const Exposure* exposure = exposureOf(widget());
+            if (exposure && exposure->labelFor)
+                if (QAccessibleInterface* target = QAccessible::queryAccessibleInterface(exposure->labelFor.data()))
                     all.append({target, QAccessible::Labelled});
         }
         return all;
@@ -71,12 +94,11 @@ public:
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    // Qt asks for every object; looking the property up by name searches
-    // every class's declared properties first, so the few exposed widgets
-    // are told apart by their dynamic property names, which most lack.
-    if (!object->isWidgetType() || !object->dynamicPropertyNames().contains(kRoleProperty)) return nullptr;
+    // Qt asks for every object.
+    const Exposure* exposure = object->isWidgetType() ? exposureOf(object) : nullptr;
+    if (exposure == nullptr) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    switch (static_cast<Exposed>(widget->property(kRoleProperty).toInt())) {
+    switch (exposure->as) {
         case Exposed::Label:
         case Exposed::Heading: return new StaticTextAccessible(widget);
         case Exposed::Window: return new QAccessibleWidget(widget, QAccessible::Window);
@@ -87,13 +109,13 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 
 enum class Earlier { MayExist, NoneUnlessActive };
 
-void expose(QWidget* widget, Exposed as, Earlier earlier = Earlier::MayExist) {
+void expose(QWidget* widget, Exposed as, Earlier earlier = Earlier::MayExist, QWidget* labelFor = nullptr) {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
     }();
     (void)installed;
-    widget->setProperty(kRoleProperty, static_cast<int>(as));
+    record(widget, as, labelFor);
     if (earlier == Earlier::NoneUnlessActive && !QAccessible::isActive()) return;
     // Qt makes a widget's interface as soon as the widget reports a change
     // (its text set in its constructor, say) and keeps it; drop any made
@@ -102,20 +124,14 @@ void expose(QWidget* widget, Exposed as, Earlier earlier = Earlier::MayExist) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-void setLabelFor(QLineEdit* nameField, QWidget* valueField) {
-    nameField->setProperty(kLabelForProperty, QVariant::fromValue(QPointer<QWidget>(valueField)));
-}
-
 }  // namespace
 
 void exposeAsLabel(QLineEdit* nameField, QWidget* valueField) {
-    setLabelFor(nameField, valueField);
-    expose(nameField, Exposed::Label);
+    expose(nameField, Exposed::Label, Earlier::MayExist, valueField);
 }
 
 void exposeNewAsLabel(QLineEdit* nameField, QWidget* valueField) {
-    setLabelFor(nameField, valueField);
-    expose(nameField, Exposed::Label, Earlier::NoneUnlessActive);
+    expose(nameField, Exposed::Label, Earlier::NoneUnlessActive, valueField);
 }
 
 void exposeAsHeading(QLabel* heading) { expose(heading, Exposed::Heading); }

@@ -2,13 +2,17 @@
 
 #include <QPixmap>
 #include <QResource>
+#include <QSysInfo>
 #include <QtEndian>
+#include <utility>
+
+#include "app/window_system.h"
 
 namespace mernix {
 
 namespace {
 
-constexpr char kMagic[4] = {'M', 'X', 'I', 'P'};
+constexpr char kMagic[4] = {'M', 'X', 'I', 'A'};
 constexpr qsizetype kHeaderSize = 12;
 // Far beyond any icon; keeps width × height × 4 well inside a qsizetype.
 constexpr quint32 kMaxSide = 4096;
@@ -16,15 +20,19 @@ constexpr quint32 kMaxSide = 4096;
 }  // namespace
 
 QByteArray iconPixelFile(const QImage& image) {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QByteArray file(kMagic, sizeof kMagic);
     char number[4];
-    qToLittleEndian(quint32(rgba.width()), number);
-    file.append(number, 4);
-    qToLittleEndian(quint32(rgba.height()), number);
-    file.append(number, 4);
-    const qsizetype rowBytes = qsizetype(rgba.width()) * 4;
-    for (int y = 0; y < rgba.height(); ++y) file.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rowBytes);
+    const auto append = [&](quint32 value) {
+        qToLittleEndian(value, number);
+        file.append(number, 4);
+    };
+    append(quint32(argb.width()));
+    append(quint32(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) append(row[x]);
+    }
     return file;
 }
 
@@ -34,8 +42,16 @@ QImage iconPixels(const QByteArray& file) {
     const quint32 height = qFromLittleEndian<quint32>(file.constData() + 8);
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return {};
     if (file.size() != kHeaderSize + qsizetype(width) * qsizetype(height) * 4) return {};
-    return QImage(reinterpret_cast<const uchar*>(file.constData() + kHeaderSize), int(width), int(height),
-                  qsizetype(width) * 4, QImage::Format_RGBA8888);
+    const auto* pixels = reinterpret_cast<const uchar*>(file.constData() + kHeaderSize);
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        return QImage(pixels, int(width), int(height), qsizetype(width) * 4, QImage::Format_ARGB32);
+    QImage image(int(width), int(height), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qFromLittleEndian<quint32>(pixels + 4 * (qsizetype(y) * width + x));
+    }
+    return image;
 }
 
 QIcon iconFromPixelResources(std::initializer_list<const char*> resourcePaths) {
@@ -43,10 +59,16 @@ QIcon iconFromPixelResources(std::initializer_list<const char*> resourcePaths) {
     for (const char* path : resourcePaths) {
         // Stored uncompressed, these are the program's own bytes, not a copy.
         const QByteArray bytes = QResource(QString::fromLatin1(path)).uncompressedData();
-        const QImage image = iconPixels(bytes);
-        // The pixmap is converted to the screen's format, so it keeps no
-        // reference to bytes.
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        QImage image = iconPixels(bytes);
+        if (image.isNull()) continue;
+        // On X11 Qt draws no scaled copy of the program's icon; it hands the
+        // window manager its pixels, non-premultiplied, which the pixel file
+        // holds: kept as they are, they reach it without a conversion, or a
+        // copy of the resource's bytes (which live as long as the program).
+        // Elsewhere (a Wayland title bar draws it scaled) the pixmap takes
+        // the screen's premultiplied format, as Qt scales best.
+        icon.addPixmap(onX11() ? QPixmap::fromImage(std::move(image), Qt::NoFormatConversion)
+                               : QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -3,9 +3,11 @@
 // pixels, which the program shows straight from its resources: the same
 // pixels, without decoding.
 //
-// A pixel file is "MXIP", the width and the height as 32-bit little-endian
-// numbers, then width × height pixels of red, green, blue and alpha bytes
-// (not premultiplied), row by row.
+// A pixel file is "MXIA", the width and the height as 32-bit little-endian
+// numbers, then width × height pixels, row by row, each a 32-bit
+// little-endian 0xAARRGGBB, not premultiplied: QImage's Format_ARGB32 as a
+// little-endian machine holds it, and the form in which an X11 window
+// manager takes an icon.
 #pragma once
 
 #include <QByteArray>
@@ -18,8 +20,9 @@ namespace mernix {
 // The pixel file of an image.
 QByteArray iconPixelFile(const QImage& image);
 
-// The image in a pixel file, sharing its bytes (which must outlive it); a
-// null image when the bytes are not a whole pixel file.
+// The image in a pixel file, in Format_ARGB32, sharing its bytes (which must
+// outlive it) on a little-endian machine; a null image when the bytes are not
+// a whole pixel file.
 QImage iconPixels(const QByteArray& file);
 
 // The icon made of the pixel files among the resources, from the smallest

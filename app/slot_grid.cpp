@@ -13,7 +13,7 @@ namespace {
 
 QRect rectOf(ClientRect p) { return {p.x, p.y, p.width, p.height}; }
 
-QString editName(int number) { return QStringLiteral("Edit%1").arg(number); }
+QString editName(int number) { return QLatin1String("Edit") + QString::number(number); }
 
 }  // namespace
 

@@ -10,4 +10,6 @@ namespace mernix {
 // Qt's Wayland platform plugins are named "wayland", "wayland-egl" and so on.
 inline bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+inline bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 }  // namespace mernix

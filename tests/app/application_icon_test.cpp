@@ -29,7 +29,7 @@ TEST(ApplicationIcon, PixelFilesHoldThePngPixelsUncompressed) {
         const QByteArray bytes = resource.uncompressedData();
         const QImage pixels = iconPixels(bytes);
         ASSERT_EQ(pixels.size(), QSize(size, size));
-        EXPECT_TRUE(pixels == png.convertToFormat(QImage::Format_RGBA8888)) << size;
+        EXPECT_TRUE(pixels == png.convertToFormat(QImage::Format_ARGB32)) << size;
     }
 }
 
@@ -53,7 +53,7 @@ TEST(ApplicationIcon, PixelFilesRoundTripAndDamagedOnesAreRefused) {
     image.setPixelColor(2, 1, QColor(255, 128, 0, 255));
     const QByteArray file = iconPixelFile(image);
     ASSERT_EQ(file.size(), 12 + 3 * 2 * 4);
-    EXPECT_TRUE(iconPixels(file) == image);
+    EXPECT_TRUE(iconPixels(file) == image.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(iconPixels(file).pixelColor(0, 0), QColor(10, 20, 30, 40));
 
     QByteArray wrongMagic = file;

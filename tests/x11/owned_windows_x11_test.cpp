@@ -12,11 +12,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QResource>
 #include <QTest>
 #include <QWidget>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "app/application_icon.h"
@@ -55,7 +56,7 @@ public:
                 case XCB_MAP_REQUEST: {
                     const xcb_window_t window = reinterpret_cast<xcb_map_request_event_t*>(event)->window;
                     transientForAtMapRequest_[window].push_back(transientFor(window));
-                    iconSizesAtMapRequest_[window] = iconSizes(window);
+                    iconsAtMapRequest_[window] = icons(window);
                     xcb_map_window(connection_, window);
                     break;
                 }
@@ -74,16 +75,14 @@ public:
         return found == transientForAtMapRequest_.end() ? std::vector<xcb_window_t>{} : found->second;
     }
 
-    // The sizes of the icons in the _NET_WM_ICON a window had at its last
-    // map request.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> iconSizesAtMapRequest(xcb_window_t window) const {
-        const auto found = iconSizesAtMapRequest_.find(window);
-        return found == iconSizesAtMapRequest_.end() ? std::vector<std::pair<std::uint32_t, std::uint32_t>>{}
-                                                     : found->second;
+    // The icons in the _NET_WM_ICON a window had at its last map request.
+    std::vector<QImage> iconsAtMapRequest(xcb_window_t window) const {
+        const auto found = iconsAtMapRequest_.find(window);
+        return found == iconsAtMapRequest_.end() ? std::vector<QImage>{} : found->second;
     }
 
 private:
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> iconSizes(xcb_window_t window) {
+    std::vector<QImage> icons(xcb_window_t window) {
         constexpr char kName[] = "_NET_WM_ICON";
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
             xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof kName - 1, kName), nullptr),
@@ -95,18 +94,21 @@ private:
                                    nullptr),
             &std::free);
         if (!reply || reply->format != 32) return {};
-        // Each icon: its width, its height, then width × height pixels.
+        // Each icon: its width, its height, then width × height pixels 0xAARRGGBB.
         const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
         const std::size_t count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes;
+        std::vector<QImage> icons;
         for (std::size_t at = 0; at + 2 <= count;) {
             const std::uint32_t width = data[at];
             const std::uint32_t height = data[at + 1];
-            at += 2 + std::size_t(width) * height;
-            if (at > count) return {};  // cut short: no icon a manager could show
-            sizes.emplace_back(width, height);
+            at += 2;
+            if (width == 0 || height == 0 || width > 4096 || height > 4096 || at + width * height > count) return {};
+            QImage icon(int(width), int(height), QImage::Format_ARGB32);
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) icon.setPixel(x, y, data[at++]);
+            icons.push_back(icon);
         }
-        return sizes;
+        return icons;
     }
 
     xcb_window_t transientFor(xcb_window_t window) {
@@ -137,7 +139,7 @@ private:
     xcb_window_t root_ = 0;
     bool managing_ = false;
     std::map<xcb_window_t, std::vector<xcb_window_t>> transientForAtMapRequest_;
-    std::map<xcb_window_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> iconSizesAtMapRequest_;
+    std::map<xcb_window_t, std::vector<QImage>> iconsAtMapRequest_;
 };
 
 TEST(OwnedWindowsX11Test, EveryOwnedWindowNamesTheMainWindowBeforeItIsMapped) {
@@ -182,7 +184,9 @@ TEST(OwnedWindowsX11Test, EveryOwnedWindowNamesTheMainWindowBeforeItIsMapped) {
 }
 
 // As the program shows it (showMainWindow), the main window asks to be
-// mapped with the program's icon in both its sizes already on it.
+// mapped with the program's icon already on it: both sizes, with the very
+// pixels of the icon's files (not premultiplied and back, which shifts the
+// colours of the half-transparent edge).
 TEST(MainWindowX11Test, CarriesTheProgramIconWhenItAsksToBeMapped) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     StandInWindowManager manager;
@@ -196,8 +200,15 @@ TEST(MainWindowX11Test, CarriesTheProgramIconWhenItAsksToBeMapped) {
         manager.serve();
         return manager.transientForAtMapRequests(id).size() == 1;
     }));
-    using Size = std::pair<std::uint32_t, std::uint32_t>;
-    EXPECT_EQ(manager.iconSizesAtMapRequest(id), (std::vector<Size>{{64, 64}, {256, 256}}));
+    const std::vector<QImage> icons = manager.iconsAtMapRequest(id);
+    ASSERT_EQ(icons.size(), 2u);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const int size = i == 0 ? 64 : 256;
+        SCOPED_TRACE(size);
+        const QImage file = iconPixels(QResource(QStringLiteral(":/icons/%1/mernix.pixels").arg(size)).uncompressedData());
+        ASSERT_EQ(icons[i].size(), QSize(size, size));
+        EXPECT_TRUE(icons[i] == file);
+    }
     QApplication::setWindowIcon(QIcon());
 }
 
