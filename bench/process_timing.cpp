@@ -52,6 +52,7 @@ Timing runOnce(const std::vector<std::string>& args, const char* inputPath, cons
         static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
     t.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     t.maxResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux gives KiB
+    t.minorFaults = static_cast<double>(usage.ru_minflt);
     return t;
 }
 
@@ -62,7 +63,8 @@ Timing median(const std::vector<Timing>& runs) {
         std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    return {mid(&Timing::wallSeconds), mid(&Timing::cpuSeconds), mid(&Timing::maxResidentMiB)};
+    return {mid(&Timing::wallSeconds), mid(&Timing::cpuSeconds), mid(&Timing::maxResidentMiB),
+            mid(&Timing::minorFaults)};
 }
 
 }  // namespace mernix::bench

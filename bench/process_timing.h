@@ -1,5 +1,6 @@
 // Runs a program as a whole process and times it from the parent: wall
-// time, the child's CPU time and its peak resident memory.
+// time, the child's CPU time, its peak resident memory and its minor page
+// faults.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ struct Timing {
     double wallSeconds = 0;
     double cpuSeconds = 0;  // user + system time of the child
     double maxResidentMiB = 0;
+    double minorFaults = 0;  // pages the child touched first (a double, for medians)
 };
 
 // Runs args with standard input from inputPath and standard output to

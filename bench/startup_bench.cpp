@@ -36,5 +36,14 @@ int main(int argc, char** argv) {
                 b.wallSeconds * 1e3, b.cpuSeconds * 1e3, b.maxResidentMiB);
     std::printf("  mernix takes %.3fx the bare program's time (wall), %.3fx (cpu); %+.1f MiB resident\n",
                 m.wallSeconds / b.wallSeconds, m.cpuSeconds / b.cpuSeconds, m.maxResidentMiB - b.maxResidentMiB);
+    // Each run against the bare run right after it: a spell of load on the
+    // machine that lasts a few runs falls on both sides of a pair, where it
+    // can shift one side's median more than the other's.
+    std::vector<Timing> ratios;
+    for (int r = 0; r < runs; ++r)
+        ratios.push_back({ours[r].wallSeconds / theirs[r].wallSeconds, ours[r].cpuSeconds / theirs[r].cpuSeconds});
+    const Timing paired = mernix::bench::median(ratios);
+    std::printf("  median of the %d run-by-run ratios: %.3fx (wall), %.3fx (cpu); minor page faults %.0f against %.0f\n",
+                runs, paired.wallSeconds, paired.cpuSeconds, m.minorFaults, b.minorFaults);
     return 0;
 }
