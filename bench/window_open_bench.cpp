@@ -4,10 +4,10 @@
 // window system. Each opening is of a window never shown before, made
 // beforehand as the program makes it, right after the main window's first
 // frame; making it is not timed, on either side. The bare window is a plain
-// window of the same type with a copy of every child (its class, text, place,
-// face and visibility, taken from the program's window after its first
-// showing) and nothing else: no fitting of faces, no colours, accessibility
-// or owner. Repetitions in random interleaving; the ratios of the medians are
+// window of the same type and modality with a copy of every child (its class,
+// text, place, face and visibility, taken from the program's window after its
+// first showing) and nothing else: no fitting of faces, no colours,
+// accessibility or owner. Repetitions in random interleaving; the ratios of the medians are
 // printed at the end. Runs on whatever platform Qt is given
 // (run-window-bench.sh uses Xvfb at scale 1 and 2).
 #include <benchmark/benchmark.h>
@@ -112,6 +112,9 @@ void copyChildren(const QWidget& from, QWidget* to) {
 
 std::unique_ptr<QWidget> bareCopy(const QWidget& window) {
     auto bare = std::make_unique<QWidget>(nullptr, window.windowFlags());
+    // The same kind of window: a modal one (the settings) blocks the others
+    // while it shows, which Qt tells each of them as it opens.
+    bare->setWindowModality(window.windowModality());
     bare->setWindowTitle(window.windowTitle());
     bare->setFont(window.font());
     bare->setFixedSize(window.size());
