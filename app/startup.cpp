@@ -172,7 +172,7 @@ void showMainWindow(TForm1& form, const QIcon& programIcon) {
     form.show();
     // Given after show(), which made the native window. Qt hands a window
     // the program's icon when it makes the window and once more from the
-    // widget, each time converting all its pixels and sending them to the
+    // widget, each time copying all its pixels and sending them to the
     // window system (a third of a megabyte, in fresh pages); a change reaches
     // the window once. The window system still gets it with the map request.
     QApplication::setWindowIcon(programIcon);
