@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "engine/Unit5.h"
+#include "settings/Unit5.h"
 #include "side/Unit2.h"
 #include "side/Unit3.h"
 #include "side/Unit4.h"

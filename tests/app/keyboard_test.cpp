@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "catalogue/catalogue.h"
-#include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
+#include "settings/settings_radio_group.h"
 
 namespace mernix::testing {
 namespace {

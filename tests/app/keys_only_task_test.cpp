@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/main_window_texts.h"
-#include "engine/Unit5.h"
 #include "main_window_fixture.h"
+#include "settings/Unit5.h"
 
 namespace mernix::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
-#include "engine/Unit5.h"
 #include "engine/display_choice.h"
-#include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
+#include "settings/Unit5.h"
+#include "settings/settings_radio_group.h"
 #include "tests/ui/shown_text_checks.h"
 
 namespace mernix::testing {

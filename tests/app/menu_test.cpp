@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "engine/Unit5.h"
 #include "main_window_fixture.h"
+#include "settings/Unit5.h"
 #include "tests/text_compare.h"
 
 namespace mernix::testing {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
+#include "settings/settings_radio_group.h"
 #include "tests/text_compare.h"
 
 namespace mernix::testing {

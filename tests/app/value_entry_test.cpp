@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-#include "engine/Unit5.h"
-#include "engine/settings_radio_group.h"
 #include "main_window_fixture.h"
+#include "settings/Unit5.h"
+#include "settings/settings_radio_group.h"
 #include "tests/text_compare.h"
 
 namespace mernix::testing {

@@ -1,6 +1,6 @@
 // The display settings window: its layout, the choice it holds, its three
 // buttons and keys, and conversions printed with a choice made in it.
-#include "engine/Unit5.h"
+#include "settings/Unit5.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -15,7 +15,7 @@
 
 #include "engine/conversion.h"
 #include "engine/display_format.h"
-#include "engine/settings_radio_group.h"
+#include "settings/settings_radio_group.h"
 #include "tests/recording_fields.h"
 #include "tests/text_compare.h"
 

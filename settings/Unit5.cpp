@@ -1,4 +1,4 @@
-#include "engine/Unit5.h"
+#include "settings/Unit5.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -6,7 +6,7 @@
 #include "access/accessible_texts.h"
 #include "access/enter_on_buttons.h"
 #include "access/focus_path.h"
-#include "engine/settings_radio_group.h"
+#include "settings/settings_radio_group.h"
 #include "ui/colours.h"
 #include "ui/event_wiring.h"
 

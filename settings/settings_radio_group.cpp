@@ -1,4 +1,4 @@
-#include "engine/settings_radio_group.h"
+#include "settings/settings_radio_group.h"
 
 #include <QButtonGroup>
 #include <QEvent>
