@@ -29,13 +29,10 @@ void BM_DesktopSearchQuery(benchmark::State& state) {
     std::size_t results = 0;
     for (auto _ : state) {
         const mernix::PhraseAnswer answer = mernix::answerPhrase(queries()[i], format);
-        std::vector<mernix::PhraseAnswerLine> lines = answer.lines;
-        for (auto& line : mernix::otherReadings(answer, format)) lines.push_back(std::move(line));
-        const std::string number = mernix::phraseNumberAsTyped(answer.choice.parts);
-        for (const mernix::PhraseAnswerLine& line : lines) {
-            const auto result = mernix::readSearchResultId(mernix::searchResultId(line, number, answer.asked));
+        for (const mernix::PhraseAnswerLine& line : mernix::answerRows(answer, format)) {
+            const auto result = mernix::readSearchResultId(mernix::searchResultId(line, line.number, line.asked));
             if (!result) continue;
-            const auto meta = mernix::convertOne(result->from, result->to, result->number, result->asked, format);
+            const auto meta = mernix::searchResultLine(*result, format);
             results += meta ? 1 : 0;
             benchmark::DoNotOptimize(meta);
         }

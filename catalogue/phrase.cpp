@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "catalogue/definitions.h"
 #include "catalogue/phrase_words.h"
 #include "catalogue/utf8_code_points.h"
 
@@ -249,11 +250,17 @@ std::size_t numberLength(const Word& w) {
     return i == mantissa ? 0 : i;
 }
 
+bool isJoinerMark(char32_t cp) { return cp == U',' || cp == U'+'; }
+
 // The words of a phrase: "->", "→" and "=" stand alone even when written
-// against a unit ("5м->см").
+// against a unit ("5м->см"); the feet and inches marks after a number are
+// the words "ft" and "in" ("5'3\""); a number written against its unit is a
+// word of its own ("5ft", "100°C"); a comma or "+" after a word that is no
+// number stands alone ("в саженях, аршинах и вершках").
 std::vector<Word> phraseWords(const Word& text) {
     Word spaced;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool afterDigit = i > 0 && isDigit(text[i - 1]);
         if (text[i] == U'-' && i + 1 < text.size() && text[i + 1] == U'>') {
             spaced += U" -> ";
             ++i;
@@ -261,11 +268,39 @@ std::vector<Word> phraseWords(const Word& text) {
             spaced += U' ';
             spaced.push_back(text[i]);
             spaced += U' ';
+        } else if (afterDigit && (text[i] == U'\'' || text[i] == U'′' || text[i] == U'’')) {
+            spaced += U" ft ";
+        } else if (afterDigit && (text[i] == U'"' || text[i] == U'″' || text[i] == U'”')) {
+            spaced += U" in ";
         } else {
             spaced.push_back(text[i]);
         }
     }
-    return splitWords(spaced);
+    std::vector<Word> words;
+    for (Word& w : splitWords(spaced)) {
+        const std::size_t n = numberLength(w);
+        if (n > 0 && n < w.size()) {
+            words.push_back(w.substr(0, n));
+            w.erase(0, n);
+        }
+        if (n < w.size() && w.size() > 1 && isJoinerMark(w.back())) {
+            const char32_t mark = w.back();
+            w.pop_back();
+            words.push_back(std::move(w));
+            words.push_back(Word(1, mark));
+        } else {
+            words.push_back(std::move(w));
+        }
+    }
+    return words;
+}
+
+bool isNumberWord(const Word& w) { return !w.empty() && numberLength(w) == w.size(); }
+
+// "и", "and", "+", ",": between the parts of a quantity or the units of an answer.
+bool isJoiner(const Word& w) {
+    const Word key = lowerKey(w);
+    return key == U"и" || key == U"and" || key == U"+" || key == U"," || key == U"&";
 }
 
 std::string wordsText(const std::vector<Word>& words, std::size_t first, std::size_t count) {
@@ -288,36 +323,177 @@ std::vector<UnitHit> othersThan(const UnitHit& chosen, const std::vector<UnitHit
 
 }  // namespace
 
+namespace {
+
+// The longest run of words from `first` that names a unit: its length (0:
+// none) and the units.
+std::size_t unitRunAt(const std::vector<Word>& words, std::size_t first, std::vector<UnitHit>& units) {
+    std::size_t count = std::min(kLongestUnitRun, words.size() - first);
+    for (; count > 0; --count) {
+        const auto begin = words.begin() + static_cast<std::ptrdiff_t>(first);
+        units = unitsNamedBy({begin, begin + static_cast<std::ptrdiff_t>(count)});
+        if (!units.empty()) return count;
+    }
+    return 0;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
 std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
     if (utf8.size() > kLongestPhrase) return std::nullopt;
-    std::vector<Word> words = phraseWords(decode(utf8));
-    if (words.empty()) return std::nullopt;
+    const std::vector<Word> words = phraseWords(decode(utf8));
+    const std::size_t n = words.size();
+    if (n == 0) return std::nullopt;
     PhraseParts parts;
-    if (const std::size_t n = numberLength(words[0]); n > 0) {
-        parts.number = encode(words[0].substr(0, n));
-        if (n == words[0].size())
-            words.erase(words.begin());
-        else
-            words[0].erase(0, n);  // "5ft", "100°C"
+    std::size_t i = 0;
+    // The parts of the quantity: a number and its unit's words, each after
+    // the first with its number, joined by "и", "+", "," or nothing.
+    while (i < n) {
+        PhraseTerm term;
+        std::size_t at = i;
+        if (isNumberWord(words[at])) term.number = encode(words[at++]);
+        else if (!parts.amounts.empty()) break;
+        std::size_t run = at < n ? unitRunAt(words, at, term.units) : 0;
+        if (run == 0) {
+            if (parts.amounts.empty() || term.number.empty()) return std::nullopt;
+            parts.refusal = quoted(term.number) + " has no unit";
+            return parts;
+        }
+        term.text = wordsText(words, at, run);
+        parts.amounts.push_back(std::move(term));
+        i = at + run;
+        if (i + 1 < n && isJoiner(words[i]) && isNumberWord(words[i + 1])) ++i;
     }
-    // The longest run of words from the start that names a unit.
-    std::size_t fromCount = std::min(kLongestUnitRun, words.size());
-    for (; fromCount > 0; --fromCount) {
-        parts.from = unitsNamedBy({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(fromCount)});
-        if (!parts.from.empty()) break;
+    if (parts.amounts.size() > 1 && parts.amounts.front().number.empty()) {
+        parts.refusal = quoted(parts.amounts.front().text) + " has no number";
+        return parts;
     }
-    if (fromCount == 0) return std::nullopt;
-    parts.fromText = wordsText(words, 0, fromCount);
-    std::size_t next = fromCount;
-    if (next + 1 < words.size() && isSeparator(words[next])) ++next;
-    if (next == words.size()) return parts;
-    // The rest names the to-unit whole, or the phrase is none of ours.
-    if (words.size() - next > kLongestUnitRun) return std::nullopt;
-    parts.to = unitsNamedBy({words.begin() + static_cast<std::ptrdiff_t>(next), words.end()});
-    if (parts.to.empty()) return std::nullopt;
-    parts.toText = wordsText(words, next, words.size() - next);
+    // A unit after the parts with no number of its own, then more words:
+    // "2 аршина и вершок", "2 аршина вершков в см".
+    auto numberless = [&](std::size_t at) {
+        std::vector<UnitHit> units;
+        const std::size_t run = at < n ? unitRunAt(words, at, units) : 0;
+        if (run == 0) return false;
+        parts.refusal = quoted(wordsText(words, at, run)) + " has no number";
+        return true;
+    };
+    if (i < n && isJoiner(words[i])) {
+        if (numberless(i + 1)) return parts;
+        return std::nullopt;
+    }
+    const bool separated = i + 1 < n && isSeparator(words[i]);
+    if (separated) ++i;
+    // The units of the answer: one, or several joined ("в аршинах и вершках").
+    const std::size_t targetsStart = i;
+    while (i < n) {
+        PhraseTerm term;
+        const std::size_t run = unitRunAt(words, i, term.units);
+        if (run == 0) {
+            parts.targets.clear();
+            return std::nullopt;
+        }
+        term.text = wordsText(words, i, run);
+        parts.targets.push_back(std::move(term));
+        i += run;
+        if (i == n) break;
+        if (i + 1 < n && isJoiner(words[i])) {
+            ++i;
+            continue;
+        }
+        // "2 аршина вершков в см": the unit after the parts was meant as one.
+        if (!separated && parts.targets.size() == 1 && isSeparator(words[i]) && numberless(targetsStart))
+            return parts;
+        return std::nullopt;
+    }
+    const PhraseTerm& first = parts.amounts.front();
+    parts.number = first.number;
+    parts.fromText = first.text;
+    parts.from = first.units;
+    if (!parts.targets.empty()) {
+        parts.to = parts.targets.front().units;
+        parts.toText = wordsText(words, targetsStart, n - targetsStart);
+    }
     return parts;
 }
+
+MeasureSystem measureSystem(const UnitHit& unit) {
+    switch (unit.unit->slot.column) {
+        case Column::H1: return MeasureSystem::OldRussian;
+        case Column::H2: return MeasureSystem::OldEuropean;
+        default: return MeasureSystem::Main;
+    }
+}
+
+namespace {
+
+// The unit of each term in one category. A word that fits units of several
+// systems takes the old measures' unit when another word of the phrase names
+// only old measures ("1 пуд в фунтах": the пуд is old Russian, so the фунт
+// is too), else its most likely unit. Every term has a unit in the category.
+std::vector<UnitHit> unitsInCategory(const std::vector<const PhraseTerm*>& terms, int category) {
+    auto systemsOf = [&](const PhraseTerm& term) {
+        std::vector<MeasureSystem> systems;
+        for (const UnitHit& h : term.units)
+            if (h.category == category && std::find(systems.begin(), systems.end(), measureSystem(h)) == systems.end())
+                systems.push_back(measureSystem(h));
+        return systems;
+    };
+    std::optional<MeasureSystem> context;
+    for (const PhraseTerm* term : terms) {
+        const std::vector<MeasureSystem> systems = systemsOf(*term);
+        if (systems.size() == 1 && systems.front() != MeasureSystem::Main) {
+            context = systems.front();
+            break;
+        }
+    }
+    std::vector<UnitHit> picks;
+    for (const PhraseTerm* term : terms) {
+        std::optional<UnitHit> pick;
+        for (const UnitHit& h : term->units) {
+            if (h.category != category) continue;
+            if (!pick) pick = h;
+            if (context && measureSystem(h) == *context) {
+                pick = h;
+                break;
+            }
+        }
+        picks.push_back(*pick);
+    }
+    return picks;
+}
+
+bool hasCategory(const PhraseTerm& term, int category) {
+    return std::any_of(term.units.begin(), term.units.end(), [&](const UnitHit& h) { return h.category == category; });
+}
+
+std::string termText(const PhraseTerm& term) { return term.number.empty() ? term.text : term.number + " " + term.text; }
+
+std::string categoryName(int category) { return std::string(categoryRecord(category).radioCaption); }
+
+// Which term of a quantity of several parts leaves the category of the
+// first: "'5 кг' is a unit of Масса, '2 аршина' of Длина".
+std::string categoryRefusal(const std::vector<const PhraseTerm*>& terms) {
+    const PhraseTerm& first = *terms.front();
+    for (const UnitHit& f : first.units) {
+        for (std::size_t k = 1; k < terms.size(); ++k) {
+            if (hasCategory(*terms[k], f.category)) continue;
+            return quoted(termText(*terms[k])) + " is a unit of " + categoryName(terms[k]->units.front().category) +
+                   ", " + quoted(termText(first)) + " of " + categoryName(f.category) +
+                   "; the parts of a phrase are of one category";
+        }
+    }
+    return {};
+}
+
+bool sameUnit(const UnitHit& a, const UnitHit& b) { return a.category == b.category && a.unit->name == b.unit->name; }
+
+// What one unit is worth in the category's base unit; nullopt where units
+// do not add (temperatures).
+std::optional<long double> unitSize(const UnitHit& unit) { return oneUnitInBase(unit.unit->toBase); }
+
+}  // namespace
 
 PhraseChoice choosePhraseUnits(std::string_view utf8) {
     PhraseChoice choice;
@@ -325,28 +501,63 @@ PhraseChoice choosePhraseUnits(std::string_view utf8) {
     if (!parts) return choice;
     choice.parts = std::move(*parts);
     const PhraseParts& p = choice.parts;
-    if (p.to.empty()) {
-        choice.verdict = PhraseVerdict::Conversion;
-        choice.from = p.from.front();
-    } else {
-        // The most likely pair of one category.
-        for (const UnitHit& f : p.from) {
-            const auto t =
-                std::find_if(p.to.begin(), p.to.end(), [&](const UnitHit& h) { return h.category == f.category; });
-            if (t != p.to.end()) {
-                choice.verdict = PhraseVerdict::Conversion;
-                choice.from = f;
-                choice.to = *t;
-                break;
-            }
-        }
-        if (!choice.to) {
-            choice.verdict = PhraseVerdict::TwoCategories;
-            return choice;
+    if (!p.refusal.empty()) {
+        choice.verdict = PhraseVerdict::Refused;
+        choice.refusal = p.refusal;
+        return choice;
+    }
+    std::vector<const PhraseTerm*> terms;
+    for (const PhraseTerm& t : p.amounts) terms.push_back(&t);
+    for (const PhraseTerm& t : p.targets) terms.push_back(&t);
+    const bool compound = p.amounts.size() > 1 || p.targets.size() > 1;
+    // The first category, in the order of the first part's units, that
+    // every term has a unit in.
+    std::optional<int> category;
+    for (const UnitHit& f : p.amounts.front().units) {
+        if (std::all_of(terms.begin(), terms.end(), [&](const PhraseTerm* t) { return hasCategory(*t, f.category); })) {
+            category = f.category;
+            break;
         }
     }
+    if (!category) {
+        choice.verdict = compound ? PhraseVerdict::Refused : PhraseVerdict::TwoCategories;
+        if (compound) choice.refusal = categoryRefusal(terms);
+        return choice;
+    }
+    const std::vector<UnitHit> units = unitsInCategory(terms, *category);
+    for (std::size_t k = 0; k < p.amounts.size(); ++k) {
+        const PhraseTerm& t = p.amounts[k];
+        std::string number = t.number.empty() ? std::string("1") : t.number;
+        std::replace(number.begin(), number.end(), '.', ',');
+        std::string text = t.number.empty() ? t.text : number + " " + t.text;
+        choice.amounts.push_back({std::move(number), std::move(text), units[k]});
+    }
+    choice.targets.assign(units.begin() + static_cast<std::ptrdiff_t>(p.amounts.size()), units.end());
+    // A quantity of several parts names each unit once and adds up.
+    if (compound) {
+        auto refuse = [&](std::string why) {
+            choice.verdict = PhraseVerdict::Refused;
+            choice.refusal = std::move(why);
+            return choice;
+        };
+        for (std::size_t k = 0; k < terms.size(); ++k) {
+            if (!unitSize(units[k]))
+                return refuse(quoted(termText(*terms[k])) + ": units of " + categoryName(*category) +
+                              " do not add up in parts");
+            for (std::size_t j = 0; j < k; ++j)
+                if (sameUnit(units[j], units[k]) && (j < p.amounts.size()) == (k < p.amounts.size()))
+                    return refuse(quoted(termText(*terms[k])) + " repeats the unit of " +
+                                  quoted(termText(*terms[j])));
+        }
+        std::stable_sort(choice.targets.begin(), choice.targets.end(),
+                         [](const UnitHit& a, const UnitHit& b) { return *unitSize(a) > *unitSize(b); });
+    }
+    choice.verdict = PhraseVerdict::Conversion;
+    choice.from = choice.amounts.front().unit;
+    if (!choice.targets.empty()) choice.to = choice.targets.front();
     choice.otherFrom = othersThan(choice.from, p.from);
-    if (choice.to) choice.otherTo = othersThan(*choice.to, p.to);
+    if (choice.to && p.targets.size() == 1) choice.otherTo = othersThan(*choice.to, p.to);
+    if (p.amounts.size() > 1) choice.otherFrom.clear();
     return choice;
 }
 

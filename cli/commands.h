@@ -20,7 +20,7 @@ int runConvert(const Invocation& inv, OutputBuffer& out, const std::string& grou
 // Requests "N<TAB>SLOT<TAB>VALUE" read from standard input, one per line.
 int runBatch(const Invocation& inv, OutputBuffer& out, const std::string& groupSeparator, int inputFd);
 
-// "3 аршина в метрах": one line "3 аршина = 2,1336 Метр", or one for each
+// "3 аршина в метрах": one line "3 аршина = 2,1336 метра", or one for each
 // usual unit when the phrase names no to-unit.
 int runPhrase(const Invocation& inv, OutputBuffer& out, const std::string& groupSeparator);
 

@@ -47,6 +47,7 @@ int runPhrase(const Invocation& inv, OutputBuffer& out, const std::string& group
                          quoted(choice.parts.toText) + " of " + categoryNames(choice.parts.to) +
                          "; a phrase converts within one category");
     }
+    if (choice.verdict == PhraseVerdict::Refused) throw UsageError(choice.refusal);
     for (const PhraseAnswerLine& line : answer.lines) {
         out.put(line.title);
         out.put('\n');

@@ -9,6 +9,8 @@ namespace mernix {
 namespace {
 
 constexpr std::size_t kLongestPart = 256;
+// No old text gives a length in more than a handful of units.
+constexpr std::size_t kMostMixedUnits = 8;
 
 // The first `count` ":"-separated parts, and the rest (which may hold ":").
 std::optional<std::vector<std::string_view>> splitParts(std::string_view id, std::size_t count) {
@@ -45,8 +47,15 @@ std::optional<UnitHit> unitIn(int category, std::string_view column, std::string
 }  // namespace
 
 std::string searchResultId(const PhraseAnswerLine& line, std::string_view number, std::string_view asked) {
-    return std::to_string(line.from.category) + ":" + slotToString(line.from.unit->slot) + ":" +
-           slotToString(line.to.unit->slot) + ":" + std::string(number) + ":" + std::string(asked);
+    std::string to = slotToString(line.to.unit->slot);
+    for (std::size_t k = 1; k < line.mixed.size(); ++k) {
+        std::string slot = slotToString(line.mixed[k].unit->slot);
+        slot[slot.find(':')] = '.';
+        to += "+" + slot;
+    }
+    if (line.namesToVariant) to += "!";
+    return std::to_string(line.from.category) + ":" + slotToString(line.from.unit->slot) + ":" + to + ":" +
+           std::string(number) + ":" + std::string(asked);
 }
 
 std::optional<SearchResult> readSearchResultId(std::string_view id) {
@@ -57,9 +66,51 @@ std::optional<SearchResult> readSearchResultId(std::string_view id) {
     const std::optional<int> category = categoryOf(p[0]);
     if (!category) return std::nullopt;
     const std::optional<UnitHit> from = unitIn(*category, p[1], p[2]);
-    const std::optional<UnitHit> to = unitIn(*category, p[3], p[4]);
+    // The to-row, then "+COLUMN.ROW" for each further unit, then "!".
+    std::string_view toRow = p[4];
+    SearchResult result{};
+    if (toRow.ends_with('!')) {
+        result.namesToVariant = true;
+        toRow.remove_suffix(1);
+    }
+    std::vector<std::string_view> more;
+    while (true) {
+        const std::size_t plus = toRow.rfind('+');
+        if (plus == std::string_view::npos) break;
+        more.insert(more.begin(), toRow.substr(plus + 1));
+        toRow = toRow.substr(0, plus);
+    }
+    const std::optional<UnitHit> to = unitIn(*category, p[3], toRow);
     if (!from || !to || p[5].empty() || p[5].size() > kLongestPart || p[6].size() > kLongestPart) return std::nullopt;
-    return SearchResult{*from, *to, std::string(p[5]), std::string(p[6])};
+    if (!more.empty()) {
+        if (more.size() > kMostMixedUnits) return std::nullopt;
+        result.mixed.push_back(*to);
+        for (std::string_view slot : more) {
+            const std::size_t dot = slot.find('.');
+            if (dot == std::string_view::npos) return std::nullopt;
+            const std::optional<UnitHit> unit = unitIn(*category, slot.substr(0, dot), slot.substr(dot + 1));
+            if (!unit) return std::nullopt;
+            result.mixed.push_back(*unit);
+        }
+    }
+    result.from = *from;
+    result.to = *to;
+    result.number = std::string(p[5]);
+    result.asked = std::string(p[6]);
+    return result;
+}
+
+std::optional<PhraseAnswerLine> searchResultLine(const SearchResult& result, const DisplayFormat& format,
+                                                 Definitions definitions) {
+    std::optional<PhraseAnswerLine> line =
+        result.mixed.empty()
+            ? convertOne(result.from, result.to, result.number, result.asked, format, definitions)
+            : convertMixed(result.from, result.mixed, result.number, result.asked, format, definitions);
+    if (line && result.namesToVariant && line->mixed.empty()) {
+        line->namesToVariant = true;
+        line->title = lineTitle(*line);
+    }
+    return line;
 }
 
 }  // namespace mernix

@@ -81,14 +81,10 @@ QStringList SearchAnswers::resultIds(const QString& query) {
     const PhraseAnswer answer =
         answerPhrase(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), kDefaultDisplayFormat);
     if (answer.error) return {};
-    const std::string number = phraseNumberAsTyped(answer.choice.parts);
     QStringList ids;
-    auto add = [&](const std::vector<PhraseAnswerLine>& lines) {
-        for (const PhraseAnswerLine& line : lines)
-            if (ids.size() < kMostResults) ids << fromUtf8(searchResultId(line, number, answer.asked));
-    };
-    add(answer.lines);
-    add(otherReadings(answer, kDefaultDisplayFormat));
+    for (const PhraseAnswerLine& line :
+         answerRows(answer, kDefaultDisplayFormat, Definitions::Tables, static_cast<std::size_t>(kMostResults)))
+        ids << fromUtf8(searchResultId(line, line.number, line.asked));
     return ids;
 }
 
@@ -99,8 +95,7 @@ bool SearchAnswers::meta(const QString& id, Meta& out) {
     const std::optional<SearchResult> result =
         readSearchResultId(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!result) return false;
-    const std::optional<PhraseAnswerLine> line =
-        convertOne(result->from, result->to, result->number, result->asked, kDefaultDisplayFormat);
+    const std::optional<PhraseAnswerLine> line = searchResultLine(*result, kDefaultDisplayFormat);
     if (!line) return false;
     out = {fromUtf8(line->title), fromUtf8(line->description), fromUtf8(line->value)};
     return true;

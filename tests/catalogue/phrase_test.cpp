@@ -67,7 +67,12 @@ const PhraseCase kPhrases[] = {
     {"1 световой год в км", "1", "Световой год@1", "Километр@1"},
     {"3 километрах в час в узлах", "3", "км/ч@11", "узел@11"},
     {"5 метров в секунду в км/ч", "5", "м/с@11", "км/ч@11"},
-    {"1 пуд в фунтах", "1", "Пуд@2", "Фунт@2"},
+    // The other unit's system of measures decides a word that fits several.
+    {"1 пуд в фунтах", "1", "Пуд@2", "Фунт(рус.)@2"},
+    {"3 фунта в золотниках", "3", "Фунт(рус.)@2", "Золотник@2"},
+    {"10 кг в фунтах", "10", "Килограмм@2", "Фунт@2"},
+    {"1 миля в вёрстах", "1", "Миля@1", "Верста@1"},
+    {"1 миля в км", "1", "USA и GB миля@1", "Километр@1"},
     {"36,6 по цельсию в по фаренгейту", "36,6", "Цельсий@13", "Фаренгейт@13"},
     {"1 стокс в сСт", "1", "Стокс (cm)@25", "Сантистокс (ccm)@25"},
     // Decimal comma and full stop; signs; exponents; a number against its unit.
@@ -121,6 +126,17 @@ const PhraseCase kPhrases[] = {
     {"1 mi in km", "1", "USA и GB миля@1", "Километр@1"},
     {"451 F in C", "451", "Фаренгейт@13", "Цельсий@13"},
     {"300 K to F", "300", "Кельвин@13", "Фаренгейт@13"},
+    // English words: singular, plural, both spellings, temperatures.
+    {"5 miles in km", "5", "USA и GB миля@1", "Километр@1"},
+    {"1 mile in kilometres", "1", "USA и GB миля@1", "Километр@1"},
+    {"3 feet in cm", "3", "Фут@1", "Сантиметр@1"},
+    {"1 inch in centimeters", "1", "Дюйм@1", "Сантиметр@1"},
+    {"10 pounds in kg", "10", "Фунт@2", "Килограмм@2"},
+    {"2 litres to liters", "2", "Литр@7", "Литр@7"},
+    {"32 fahrenheit to celsius", "32", "Фаренгейт@13", "Цельсий@13"},
+    {"300 kelvin in degrees celsius", "300", "Кельвин@13", "Цельсий@13"},
+    {"1 square mile in hectares", "1", "USA и GB миля^2@6", "Гектар@6"},
+    {"60 miles per hour in km/h", "60", "миль/ч (сух.)@11", "км/ч@11"},
     // Catalogue names as the unit search keys them: case, ё/е, look-alikes.
     {"1 АРШИН В МЕТР", "1", "Аршин@1", "Метр@1"},
     {"1 Meтp в cм", "1", "Метр@1", "Сантиметр@1"},
@@ -195,7 +211,7 @@ TEST(Phrase, OffersTheOtherUnitsAWordFits) {
         std::vector<std::string> otherTo;
     } cases[] = {
         {"1 фунт в кг", {"Фунт(рус.)@2:H1:2"}, {}},
-        {"1 пуд в фунтах", {}, {"Фунт(рус.)@2:H1:2"}},
+        {"1 пуд в фунтах", {}, {"Фунт@2:C3:1"}},
         {"10 минут в секундах", {"Минута@10:C2:4"}, {"Секунда@10:C2:5"}},
         {"5 миль в км", {"Миля@1:H1:1"}, {}},
         // "Фут" stands in C3 and in H1 of length alike: nothing to offer.
@@ -240,6 +256,36 @@ TEST(PhraseWords, EveryEntryNamesACatalogueUnit) {
         EXPECT_TRUE(exists(a.category, a.unitName)) << a.form << " -> " << a.unitName << "@" << a.category;
     for (const UsualUnits& u : usualUnits())
         for (std::string_view name : u.names) EXPECT_TRUE(exists(u.category, name)) << name << "@" << u.category;
+}
+
+// A quantity of several parts and an answer in several units: each part
+// with its number and unit, the answer's units largest first.
+TEST(Phrase, ReadsSeveralPartsAndSeveralUnits) {
+    const struct {
+        const char* phrase;
+        std::vector<std::string> amounts;  // "number unit@category"
+        std::vector<std::string> targets;
+    } cases[] = {
+        {"2 аршина 5 вершков", {"2 Аршин@1", "5 Вершок@1"}, {}},
+        {"2 аршина и 5,5 вершка в см", {"2 Аршин@1", "5,5 Вершок@1"}, {"Сантиметр@1"}},
+        {"3 пуда 10 фунтов", {"3 Пуд@2", "10 Фунт(рус.)@2"}, {}},
+        {"5'3\"", {"5 Фут@1", "3 Дюйм@1"}, {}},
+        {"5′ 3″ in m", {"5 Фут@1", "3 Дюйм@1"}, {"Метр@1"}},
+        {"2 десятины 1200 кв. сажен", {"2 Десятина@6", "1200 Кв. сажень@6"}, {}},
+        {"1,83 м в вершках и аршинах", {"1,83 Метр@1"}, {"Аршин@1", "Вершок@1"}},
+        {"1 м в саженях, аршинах и вершках", {"1 Метр@1"}, {"Сажень@1", "Аршин@1", "Вершок@1"}},
+        {"50 кг в пудах и фунтах", {"50 Килограмм@2"}, {"Пуд@2", "Фунт(рус.)@2"}},
+        {"1 m in feet and inches", {"1 Метр@1"}, {"Фут@1", "Дюйм@1"}},
+    };
+    for (const auto& c : cases) {
+        const PhraseChoice choice = choosePhraseUnits(c.phrase);
+        ASSERT_EQ(choice.verdict, PhraseVerdict::Conversion) << c.phrase << ": " << choice.refusal;
+        std::vector<std::string> amounts, targets;
+        for (const PhraseAmount& a : choice.amounts) amounts.push_back(a.number + " " + nameAndCategory(a.unit));
+        for (const UnitHit& t : choice.targets) targets.push_back(nameAndCategory(t));
+        EXPECT_EQ(amounts, c.amounts) << c.phrase;
+        EXPECT_EQ(targets, c.targets) << c.phrase;
+    }
 }
 
 // Text from outside is not always UTF-8 and not always short.

@@ -29,13 +29,13 @@ if [[ ${1:-} == --inside ]]; then
   out=$("${provider[@]}" org.gnome.Shell.SearchProvider2.GetSubsearchResultSet "['x']" "['5', 'футов', 'в', 'см']")
   expect "sub-search" "$out" "['1:C3:15:C2:2:5:5 футов']"
   out=$("${provider[@]}" org.gnome.Shell.SearchProvider2.GetResultMetas "['1:H1:7:C1:1:3:3 аршина', 'bogus']")
-  expect "result metas" "$out" "'name': <'3 аршина = 2,1336 Метр'>"
+  expect "result metas" "$out" "'name': <'3 аршина = 2,1336 метра'>"
   expect "result metas" "$out" "'description': <'Длина: Аршин (старорусская) → Метр'>"
   expect "result metas" "$out" "'clipboardText': <'2,1336'>"
   [[ $out != *bogus* ]] || fail "a foreign id got a meta: $out"
   out=$("${provider[@]}" org.gnome.Shell.SearchProvider2.GetInitialResultSet "['1', 'фунт']")
   expect "ambiguous word" "$out" "'2:C3:1:C1:4:1:1 фунт'"
-  expect "ambiguous word offers the other" "$out" "'2:H1:2:C1:4:1:1 фунт'"
+  expect "ambiguous word offers the other" "$out" "'2:H1:2:C1:4:1:1 фунт (рус.)'"
   for q in "[]" "['']" "['5', 'метров', 'в', 'кг']" "['1e99999', 'км']" "['погода']"; do
     out=$("${provider[@]}" org.gnome.Shell.SearchProvider2.GetInitialResultSet "$q")
     expect "no result for $q" "$out" "(@as [],)"
@@ -43,7 +43,7 @@ if [[ ${1:-} == --inside ]]; then
 
   # KRunner: the whole query, matches with their sub-text, the actions.
   out=$("${runner[@]}" org.kde.krunner1.Match "3 аршина в метрах")
-  expect "KRunner match" "$out" "'3 аршина = 2,1336 Метр', 'mernix', 100, 1.0, {'subtext': <'Длина: Аршин (старорусская) → Метр'>}"
+  expect "KRunner match" "$out" "'3 аршина = 2,1336 метра', 'mernix', 100, 1.0, {'subtext': <'Длина: Аршин (старорусская) → Метр'>}"
   out=$("${runner[@]}" org.kde.krunner1.Actions)
   expect "KRunner actions" "$out" "[('copy', 'Копировать значение', 'edit-copy')]"
   out=$("${runner[@]}" org.kde.krunner1.Match "")
