@@ -69,7 +69,7 @@ TEST_F(SessionBusTest, KRunnerRunAndItsCopyAction) {
     ASSERT_EQ(match.type(), QDBusMessage::ReplyMessage) << match.errorMessage().toStdString();
     const auto matches = qdbus_cast<RemoteMatches>(match.arguments().at(0));
     ASSERT_FALSE(matches.isEmpty());
-    EXPECT_EQ(matches.front().text, QStringLiteral("5 футов = 152,4 Сантиметр"));
+    EXPECT_EQ(matches.front().text, QStringLiteral("5 футов = 152,4 сантиметра"));
     EXPECT_EQ(matches.front().properties.value(QStringLiteral("subtext")).toString(),
               QStringLiteral("Длина: Фут → Сантиметр"));
 
