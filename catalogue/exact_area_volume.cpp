@@ -6,19 +6,30 @@ namespace mernix::exact {
 namespace {
 
 constexpr long double kAstronomicalUnit = 149597870700.0L;
-constexpr long double kParsec = 30856775814913672.789L;  // 648000/π а.е.
-constexpr long double kUsGallon = 0.003785411784L;       // 231 куб. дюйм
-constexpr long double kGarnets = 0.00327984L;            // the tables' гарнец
+constexpr long double kParsec = 30856775814913672.789L;                // 648000/π а.е.
+constexpr long double kGeographicalMile = 1855.32484655455954412856L;  // 1′ экватора WGS 84
+constexpr long double kUsGallon = 0.003785411784L;                     // 231 куб. дюйм
+constexpr long double kGarnets = 0.00327984L;                          // the tables' гарнец
 
 constexpr ExactDefinition kArea[] = {
     steps(C1(12), X.mulSquare(kAstronomicalUnit), B.divSquare(kAstronomicalUnit), "(1 а.е.)²", "МАС 2012"),
     steps(C1(13), X.mulSquare(kParsec), B.divSquare(kParsec), "(1 пк)²", "МАС 2015"),
     steps(C2(12), X.mulSquare(9460730472580800.0L), B.divSquare(9460730472580800.0L), "(1 св. год)²", "МАС"),
+    tabled(C2(11), "", "соглашение 1959 г."),
     worth(C2(13), 4046.8564224L, "43560 кв. футов", "соглашение 1959 г."),
     tabled(C3(1), "1852² м²", "МГО 1929"),
-    steps(C3(3), X.mulSquare(1853.184L), B.divSquare(1853.184L), "(6080 футов)²", "Адмиралтейство"),
+    tabled(C3(2), "(0,1 морской мили)²", "МГО 1929"),
+    steps(C3(3), X.mulSquare(kGeographicalMile), B.divSquare(kGeographicalMile), "(1′ дуги экватора)²",
+          "экватор WGS 84, a = 6378137 м"),
     tabled(C3(4), "", "принято в таблицах"),
     tabled(C3(5), "", "принято в таблицах"),
+    tabled(C3(7), "(5280 футов)²", "соглашение 1959 г."),
+    tabled(C3(8), "(3 мили)²", "соглашение 1959 г."),
+    tabled(C3(9), "(1/8 мили)²", "соглашение 1959 г."),
+    tabled(C3(10), "(22 ярда)²", "соглашение 1959 г."),
+    tabled(C3(11), "(5,5 ярда)²", "соглашение 1959 г."),
+    tabled(C3(12), "(1/100 чейна)²", "соглашение 1959 г."),
+    tabled(C3(13), "", "соглашение 1959 г."),
     worth(C3(14), 1011.7141056L, "1/4 акра", "соглашение 1959 г."),
     worth(H1(1), 1138062.24L, "(500 саженей)²", "указ 1835 г."),
     worth(H1(2), 10925.397504L, "2400 кв. саженей", "указ 1835 г."),
@@ -51,6 +62,15 @@ constexpr ExactDefinition kVolume[] = {
     tabled(C2(10), "", "принято в таблицах"),
     worth(C2(11), 2.8316846592L, "100 куб. футов", "соглашение 1959 г."),
     tabled(C2(15), "10 л", "МКМВ 1964"),
+    tabled(C3(1), "1852³ м³", "МГО 1929"),
+    tabled(C3(2), "(0,1 морской мили)³", "МГО 1929"),
+    tabled(C3(3), "(5280 футов)³", "соглашение 1959 г."),
+    tabled(C3(4), "(3 мили)³", "соглашение 1959 г."),
+    tabled(C3(5), "(1/8 мили)³", "соглашение 1959 г."),
+    tabled(C3(6), "(22 ярда)³", "соглашение 1959 г."),
+    tabled(C3(7), "(5,5 ярда)³", "соглашение 1959 г."),
+    tabled(C3(8), "(1/100 чейна)³", "соглашение 1959 г."),
+    tabled(C3(9), "", "соглашение 1959 г."),
     worth(C3(10), 0.764554857984L, "", "соглашение 1959 г."),
     worth(C3(11), 0.028316846592L, "", "соглашение 1959 г."),
     worth(H1(1), 9.712678381056L, "(3 аршина)³", "указ 1835 г."),

@@ -22,6 +22,10 @@ constexpr ExactDefinition kTemperature[] = {
 };
 
 constexpr ExactDefinition kPower[] = {
+    tabled(C1(6), "", "СГС"),
+    tabled(C1(7), "", "g = 9,80665 м/с², МКМВ 1901"),
+    tabled(C1(8), "", "g = 9,80665 м/с², МКМВ 1901"),
+    tabled(C2(5), "", "g = 9,80665 м/с², МКМВ 1901"),
     worth(C2(6), 101.325L, "1 л × атм/с (л = 1 дм³)", "МКМВ 1954, 1964"),
     tabled(C2(7), "75 кгс·м/с", "g = 9,80665 м/с², МКМВ 1901"),
     worth(C2(8), 745.69987158227022L, "550 фут-фунт-сил/с", "соглашение 1959 г."),
@@ -36,6 +40,7 @@ constexpr ExactDefinition kPower[] = {
 };
 
 constexpr ExactDefinition kEnergy[] = {
+    tabled(C1(10), "", "СГС"),
     tabled(C1(11), "", "g = 9,80665 м/с², МКМВ 1901"),
     tabled(C1(12), "", "g = 9,80665 м/с², МКМВ 1901"),
     tabled(C1(13), "", "g = 9,80665 м/с², МКМВ 1901"),
@@ -54,10 +59,11 @@ constexpr ExactDefinition kEnergy[] = {
     worth(C3(1), kElectronvolt, "", "СИ 2019"),
     worth(C3(2), 1.602176634e-16L, "", "СИ 2019"),
     worth(C3(3), 1.602176634e-13L, "", "СИ 2019"),
+    tabled(C3(4), "1 сн × м", "система МТС"),
     worth(C3(5), kFootPoundal, "", "соглашение 1959 г."),
     worth(C3(6), kFootPoundForce, "", "соглашение 1959 г."),
     worth(C3(7), 0.1129848290276167L, "", "соглашение 1959 г."),
-    tabled(C3(8), "", "ISO 31-4"),
+    worth(C3(8), kBtuIt, "кал (межд.) × фунт × °F", "соглашение 1959 г., 1956"),
     tabled(C3(9), "", "принято в таблицах"),
     worth(C3(10), kBtuMean, "средняя кал. 4,19002 Дж × фунт × °F", "средняя калория 0–100 °C"),
     worth(C3(11), kChu, "1,8 Btu (межд.)", "соглашение 1959 г., 1956"),

@@ -26,8 +26,17 @@ constexpr ExactDefinition kSpeed[] = {
     worth(C3(1), 331.46L, "скорость звука в сухом воздухе при 0 °C", "нормальные условия, 0 °C"),
 };
 
+// The tables' kilo- to peta- of the C1 and C2 columns are powers of 1024: the
+// binary multiples (kibi- to pebi-), not the SI's powers of 1000.
+constexpr std::string_view kBinary = "двоичная приставка, МЭК 80000-13";
+
 constexpr ExactDefinition kMemorySize[] = {
-    tabled(C2(1), "8 бит", "МЭК 80000-13"),      tabled(C3(1), "8 бит", "МЭК 80000-13"),
+    tabled(C1(2), "2^10 бит", kBinary),          tabled(C1(3), "2^20 бит", kBinary),
+    tabled(C1(4), "2^30 бит", kBinary),          tabled(C1(5), "2^40 бит", kBinary),
+    tabled(C1(6), "2^50 бит", kBinary),          tabled(C2(1), "", "МЭК 80000-13"),
+    tabled(C2(2), "2^10 байт", kBinary),         tabled(C2(3), "2^20 байт", kBinary),
+    tabled(C2(4), "2^30 байт", kBinary),         tabled(C2(5), "2^40 байт", kBinary),
+    tabled(C2(6), "2^50 байт", kBinary),         tabled(C3(1), "", "МЭК 80000-13"),
     tabled(C3(2), "1000 байт", "МЭК 80000-13"),  tabled(C3(3), "10^6 байт", "МЭК 80000-13"),
     tabled(C3(4), "10^9 байт", "МЭК 80000-13"),  tabled(C3(5), "10^12 байт", "МЭК 80000-13"),
     tabled(C3(6), "10^15 байт", "МЭК 80000-13"),

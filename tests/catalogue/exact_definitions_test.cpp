@@ -99,6 +99,15 @@ TEST(ExactDefinitions, WorkedCasesDifferFromTheTablesWhereTheTablesRound) {
     }
 }
 
+// One British thermal unit is the same in energy and, per hour, in power.
+TEST(ExactDefinitions, TheBtuOfEnergyIsTheBtuOfPowerForAnHour) {
+    const auto energy = oneUnitInBase(unitAt(23, C3(8), Definitions::Exact)->toBase);
+    const auto power = oneUnitInBase(unitAt(14, C3(7), Definitions::Exact)->toBase);
+    ASSERT_TRUE(energy && power);
+    EXPECT_EQ(FloatToStr(*energy), "1055,05585262");
+    EXPECT_EQ(FloatToStr(*power * 3600.0L), FloatToStr(*energy));
+}
+
 TEST(ExactDefinitions, TheDefaultIsTheTables) {
     for (int n = 1; n <= kCategoryCount; ++n) {
         for (const UnitRow* u : unitsInFillOrder(n)) {
@@ -150,6 +159,21 @@ TEST(UnitDefinitionTip, SaysTheDefinitionItsValueAndItsSource) {
         {13, C3(1), Definitions::Tables, "Кельвин: в таблицах K = °C + 273; по определению K = °C + 273,15 (СИ)"},
         // The trailing blank of a name is not part of the tip.
         {17, C2(3), Definitions::Exact, "Гал: 1 см/с² = 0,01 м/с² (СГС)"},
+        // The sources by the letter of the law: the funt of the 1899 law, the
+        // binary multiples, the geographical mile as one minute of the equator.
+        {2, H1(2), Definitions::Exact,
+         "Фунт(рус.): 0,40951241 кг = 409,51241 г (Положение о мерах и весах 1899 г., ст. 1)"},
+        {2, H1(1), Definitions::Tables,
+         "Пуд: в таблицах 16380,4815 г; по определению 16380,4964 г (40 фунтов, Положение о мерах и весах 1899 г.)"},
+        {15, C1(2), Definitions::Exact, "Килобит: 2^10 бит = 1024 бит (двоичная приставка, МЭК 80000-13)"},
+        {15, C3(1), Definitions::Exact, "Байт: 8 бит (МЭК 80000-13)"},
+        {1, C3(3), Definitions::Tables,
+         "Географическая миля: в таблицах 1853,25 м; по определению 1855,32484655456 м (1′ дуги экватора, экватор WGS "
+         "84, a = 6378137 м)"},
+        {1, H1(3), Definitions::Exact,
+         "Маховая Сажень: 2,5 аршина, размах рук = 1,778 м (народная мера, принято в таблицах)"},
+        {23, C3(8), Definitions::Exact,
+         "Брит. тепл. ед. (Btu): кал (межд.) × фунт × °F = 1055,05585262 Дж (соглашение 1959 г., 1956)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(unitDefinitionTip(c.category, c.slot, c.set), c.tip)
