@@ -33,8 +33,13 @@ public:
     explicit WaylandStateWatcher(QWidget* window) : QObject(window), window_(window) {
         QWindow* handle = window->windowHandle();
         handle->installEventFilter(this);
-        // setFixedSize on the widget (the main window's historic panel)
-        // closes the limits again.
+        // QWidget::setFixedSize (a category switch, the historic panel)
+        // writes the platform window's limits without QWindow's change
+        // signals, so a later maximised state would be clamped to the
+        // designed size. It always changes the widget's size too: the
+        // limits are opened again after each resize of the widget, in the
+        // next round of the event loop, once the call has set both.
+        window->installEventFilter(this);
         for (auto limit : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged, &QWindow::maximumWidthChanged,
                            &QWindow::maximumHeightChanged})
             connectHandler(handle, limit, this, [this](int) { openLimits(); });
@@ -43,6 +48,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (watched == window_) {
+            if (type == QEvent::Resize) QTimer::singleShot(0, this, [this] { openLimits(); });
+            return false;
+        }
         if (type != QEvent::WindowStateChange && type != QEvent::Resize) return false;
         auto* handle = static_cast<QWindow*>(watched);
         if (handle->windowStates() & kLargeStates) {
@@ -66,6 +75,8 @@ private:
     void openLimits() {
         QWindow* handle = window_->windowHandle();
         if (opening_ || handle == nullptr || !hasFixedSize(window_)) return;
+        if (handle->minimumSize() == QSize(0, 0) && handle->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            return;
         opening_ = true;
         handle->setMinimumSize(QSize(0, 0));
         handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -136,10 +137,11 @@ void clickAt(QPoint pixel) {
 // its middle), and the pixel of the compositor's X window over its middle,
 // checked by pointing at it; from where the window was last seen, else from
 // where the pointer finds it now.
-std::pair<QLineEdit*, QPoint> clickableField(QWidget* window, std::optional<QPointF> lastOrigin) {
+std::pair<QLineEdit*, QPoint> clickableField(QWidget* window, std::optional<QPointF> lastOrigin,
+                                             const std::vector<QLineEdit*>& candidates) {
     PointerWatch watch(window->windowHandle());
     const auto fieldFrom = [&](QPointF origin) -> std::pair<QLineEdit*, QPoint> {
-        for (QLineEdit* field : typingFields(window)) {
+        for (QLineEdit* field : candidates) {
             const QPointF middle = field->mapTo(window, QPointF(field->rect().center()));
             const QPoint pixel = ((origin + middle) * outputScale()).toPoint();
             if (pointerReaches(watch, pixel, 1000) && (watch.position - middle).manhattanLength() <= 2)
@@ -156,6 +158,10 @@ std::pair<QLineEdit*, QPoint> clickableField(QWidget* window, std::optional<QPoi
         }
     }
     return {nullptr, {}};
+}
+
+std::pair<QLineEdit*, QPoint> clickableField(QWidget* window, std::optional<QPointF> lastOrigin) {
+    return clickableField(window, lastOrigin, typingFields(window));
 }
 
 // The window with its title bar and borders, in the output's coordinates.
@@ -295,6 +301,62 @@ TEST_F(CompositorKeysTest, MaximiseKeyOnASideWindowChangesNothing) {
     ASSERT_FALSE(angular->valueField(2)->text().isEmpty());
     maximiseKeyChangesNothing(angular, {angular->valueField(1), angular->valueField(2), angular->valueField(4)});
 }
+
+// What the user did before pressing the maximise key on the main window: a
+// category switch, then perhaps a side window opened from it and left open
+// or closed with Escape, perhaps a switch back to "Длина"; then a click on
+// the main window's first value field and 42 typed there. (A category
+// switch gives the window its new fixed size, which closes the platform
+// window's size limits again behind the guard's back.)
+struct BeforeMaximise {
+    const char* name;
+    bool opensSideWindow;
+    bool closesItWithEscape;
+    bool switchesBackToLength;
+};
+
+class MaximiseKeyAfterTheUsersSteps : public CompositorKeysTest, public ::testing::WithParamInterface<BeforeMaximise> {};
+
+TEST_P(MaximiseKeyAfterTheUsersSteps, ChangesNothing) {
+    const BeforeMaximise& steps = GetParam();
+    form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();  // "Скорость"
+    std::map<const QWidget*, QPointF> origins;
+    if (steps.opensSideWindow) {
+        form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();  // "Угловая скорость"
+        SideForm* angular = windows.form3.get();
+        ASSERT_TRUE(waitUntilActive(angular));
+        if (steps.closesItWithEscape) {
+            pressOnCompositor(QStringLiteral("Escape"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !angular->isVisible(); }, 10000))
+                << "Escape did not close the side window";
+        } else {
+            // Where it covers the main window's fields, the user drags it aside.
+            ASSERT_NO_FATAL_FAILURE(keepApart(angular, form, origins));
+        }
+    }
+    if (steps.switchesBackToLength) form->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->click();
+
+    QLineEdit* first = value(C1(1));
+    const std::optional<QPointF> formOrigin =
+        origins.count(form) ? std::optional<QPointF>(origins[form]) : std::nullopt;
+    const auto [field, pixel] = clickableField(form, formOrigin, {first});
+    ASSERT_EQ(field, first) << "the main window's first value field is out of the pointer's reach";
+    clickAt(pixel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow() && first->hasFocus(); }, 10000));
+    onCompositor({QStringLiteral("key"), QStringLiteral("4"), QStringLiteral("2")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->text() == QStringLiteral("42"); }, 10000))
+        << "the typed digits did not reach the field: " << first->text().toStdString();
+
+    maximiseKeyChangesNothing(form, typingFields(form));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MaximiseKeyAfterTheUsersSteps,
+    ::testing::Values(BeforeMaximise{"CategorySwitchOnly", false, false, false},
+                      BeforeMaximise{"SideWindowLeftOpen", true, false, false},
+                      BeforeMaximise{"SideWindowClosedWithEscape", true, true, false},
+                      BeforeMaximise{"SideWindowClosedThenBackToLength", true, true, true}),
+    [](const ::testing::TestParamInfo<BeforeMaximise>& info) { return std::string(info.param.name); });
 
 // With a side window open and active, the user clicks a value field of the
 // main window and types: the digits land there, and the side window keeps
