@@ -315,7 +315,8 @@ struct BeforeMaximise {
     bool switchesBackToLength;
 };
 
-class MaximiseKeyAfterTheUsersSteps : public CompositorKeysTest, public ::testing::WithParamInterface<BeforeMaximise> {};
+class MaximiseKeyAfterTheUsersSteps : public CompositorKeysTest,
+                                      public ::testing::WithParamInterface<BeforeMaximise> {};
 
 TEST_P(MaximiseKeyAfterTheUsersSteps, ChangesNothing) {
     const BeforeMaximise& steps = GetParam();
@@ -350,13 +351,14 @@ TEST_P(MaximiseKeyAfterTheUsersSteps, ChangesNothing) {
     maximiseKeyChangesNothing(form, typingFields(form));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, MaximiseKeyAfterTheUsersSteps,
-    ::testing::Values(BeforeMaximise{"CategorySwitchOnly", false, false, false},
-                      BeforeMaximise{"SideWindowLeftOpen", true, false, false},
-                      BeforeMaximise{"SideWindowClosedWithEscape", true, true, false},
-                      BeforeMaximise{"SideWindowClosedThenBackToLength", true, true, true}),
-    [](const ::testing::TestParamInfo<BeforeMaximise>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, MaximiseKeyAfterTheUsersSteps,
+                         ::testing::Values(BeforeMaximise{"CategorySwitchOnly", false, false, false},
+                                           BeforeMaximise{"SideWindowLeftOpen", true, false, false},
+                                           BeforeMaximise{"SideWindowClosedWithEscape", true, true, false},
+                                           BeforeMaximise{"SideWindowClosedThenBackToLength", true, true, true}),
+                         [](const ::testing::TestParamInfo<BeforeMaximise>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // With a side window open and active, the user clicks a value field of the
 // main window and types: the digits land there, and the side window keeps
