@@ -313,7 +313,8 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
         {"convert", "--batch", "5"},
         {"list", "--category"},
         {"list", "--category", "99"},
-        {"list", "--format", "fixed"},
+        {"list", "--to", "Метр"},
+        {"--slot", "C1:1", "list"},
         {"list", "extra"},
         {"--version", "extra"},
     };

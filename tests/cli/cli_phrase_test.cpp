@@ -75,8 +75,6 @@ TEST(CliPhrase, ErrorsAndTheirExitCodes) {
         {{"lst"}, 2, "mernix-cli: 'lst' is no command and no phrase"},
         {{"3 аршина", "в метрах"}, 2, "mernix-cli: unknown command '3 аршина'"},
         {{"--to", "м", "3 аршина"}, 2, "mernix-cli: a phrase takes only"},
-        // Options before a command are not taken for a phrase.
-        {{"--definitions", "exact", "convert", "1", "Метр"}, 2, "mernix-cli: the options of convert go after it"},
         {{"--format", "odd", "3 аршина"}, 2, "mernix-cli: --format takes"},
         {{"--bogus", "3 аршина"}, 2, "mernix-cli: unknown option '--bogus'."},
         {{"\xFF\xFE"}, 2, "mernix-cli: '\xEF\xBF\xBD\xEF\xBF\xBD' is no command"},

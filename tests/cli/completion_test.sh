@@ -37,13 +37,18 @@ expect() {
 complete -p mernix-cli | grep -q -- '-F _mernix_cli' || { echo "FAIL: no completion registered"; exit 1; }
 
 # Commands and options.
-expect "mernix-cli " list convert --format --precision --digits --group-sep --help --version
+expect "mernix-cli " list convert --format --precision --digits --group-sep --definitions --help --version
 # The display options before a phrase, and their values.
 expect "mernix-cli --f" --format
 expect "mernix-cli --format " general exponent fixed number
-expect "mernix-cli --format fixed --d" --digits
+expect "mernix-cli --format fixed --d" --digits --definitions
 expect "mernix-cli co" convert
 expect "mernix-cli list --" --category --search --definitions --help
+# Options may stand before the command word, which is then still found.
+expect "mernix-cli --format fixed " list convert --format --precision --digits --group-sep --definitions --help --version
+expect "mernix-cli --format fixed list --" --category --search --definitions --help
+expect "mernix-cli --definitions exact convert 1 арш" Аршин
+expect "mernix-cli --category 1 convert 1 аршин --to мет" Метр
 expect "mernix-cli convert --p" --precision
 # The notations are the program's own: its error for a word that is none
 # lists every word --format takes ("general, exponent, fixed or number").
