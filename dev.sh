@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Мерникс developer entry point.
-#   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test
+#   ./dev.sh run    install what is missing, build the program, start it
+#   ./dev.sh test   install what is missing, build everything, run every test
 #   ./dev.sh build  build only (no installs)
 #   ./dev.sh sanitize  the whole suite built with AddressSanitizer and UBSan
 #   ./dev.sh fuzz      each libFuzzer target for FUZZ_SECONDS (default 60)
@@ -32,18 +32,53 @@ PACKAGES=(
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)
+sudo=()       # set by install_missing when not root
+APT_LOG=""    # apt-get's output, in the build folder
+
+# apt-get with its output kept in the build folder: hundreds of "Unpacking"
+# lines would bury the build's own. Another package manager's lock (a freshly
+# booted Debian often runs unattended upgrades) is waited for, up to ten
+# minutes, and the terminal says so while it waits.
+apt_get() {
+  local log=$APT_LOG deadline=$((SECONDS + 600)) said=""
+  while :; do
+    local status=0
+    # apt waits for dpkg's lock itself and writes "Waiting for cache lock";
+    # that one line comes through to the terminal.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 "$@" </dev/null 2>&1 |
+      tee -a "$log" |
+      sed -un 's/^Waiting for cache lock: \(.*\)/Waiting for another package manager to finish (up to 10 minutes): \1/p' ||
+      status=$?
+    [ "$status" -ne 0 ] || return 0
+    # The lists' and the archives' locks are not waited for by apt itself.
+    local lock
+    lock=$(tail -n 3 "$log" | sed -n 's/^E: \(Could not get lock .*\)/\1/p' | head -n 1)
+    if [ -n "$lock" ] && [ $SECONDS -lt $deadline ]; then
+      [ -n "$said" ] || echo "Waiting for another package manager to finish (up to 10 minutes): $lock"
+      said=yes
+      sleep 5
+      continue
+    fi
+    tail -n 20 "$log" >&2
+    echo "apt-get $* failed (exit status $status); its whole output is in $log" >&2
+    exit 1
+  done
+}
 
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  local sudo=()
+  sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    mkdir -p "$BUILD_DIR"
+    APT_LOG="$BUILD_DIR/apt.log"
+    : >"$APT_LOG"
+    echo "Installing ${#missing[@]} packages with apt-get (its output: $APT_LOG): ${missing[*]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
   fi
   # The suite also runs under Russian and English locales.
   local loc
@@ -56,11 +91,14 @@ install_missing() {
   done
 }
 
+# Builds the given targets, or everything.
 build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
   cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERNIX_WERROR="$werror" >/dev/null
-  cmake --build "$BUILD_DIR" -j "$JOBS"
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build "$BUILD_DIR" -j "$JOBS" "${targets[@]}"
 }
 
 run_tests() {
@@ -86,15 +124,18 @@ fuzz() {
   CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERNIX_FUZZ=ON \
     -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF >/dev/null
   cmake --build "$dir" -j "$JOBS" --target parse_number_fuzzer float_format_fuzzer conversion_fuzzer side_conversion_fuzzer cli_batch_fuzzer
-  local work
+  local work fuzzers
   work=$(mktemp -d)
+  # The fuzzers run in the scratch folder; the build folder may be given
+  # relative to this one or absolute.
+  fuzzers=$(cd "$dir/fuzz" && pwd)
   for target in parse_number float_format conversion side_conversion cli_batch; do
     # The checked-in seeds stay untouched; new inputs go to a scratch corpus.
     mkdir -p "$work/$target"
     cp tests/fuzz-corpus/$target/* "$work/$target/"
     echo "== fuzzing $target for ${seconds}s"
     local status=0
-    (cd "$work" && "$OLDPWD/$dir/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    (cd "$work" && "$fuzzers/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
        -timeout=10 "$work/$target" >"$work/$target.log" 2>&1) || status=$?
     grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Test unit written' "$work/$target.log" || true
     [ "$status" -eq 0 ] || { tail -40 "$work/$target.log" >&2; echo "fuzzer $target failed; inputs in $work" >&2; exit 1; }
@@ -103,7 +144,8 @@ fuzz() {
 }
 
 case "${1:-run}" in
-  run) install_missing; build; exec "$BUILD_DIR/app/mernix" ;;
+  # The window needs only its own program; the tests and benchmarks wait for `test`.
+  run) install_missing; build mernix; exec "$BUILD_DIR/app/mernix" ;;
   test) install_missing; build; run_tests ;;
   build) build ;;
   sanitize) install_missing; sanitize ;;
