@@ -15,12 +15,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "export/host_file_system.h"
 #include "export/save_table.h"
@@ -168,6 +171,50 @@ TEST_F(RealFileSystems, AReadOnlyMountRefusesAndKeepsEverything) {
 
 namespace {
 
+bool runningInCi() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string_view(ci) == "true";
+}
+
+// A case CI must run: where this host cannot, it skips, but under CI
+// (CI=true) it fails, so that a case that never runs cannot pass unseen.
+#define MERNIX_SKIP_OUTSIDE_CI(why)                                                        \
+    do {                                                                                   \
+        if (runningInCi()) FAIL() << (why) << "; CI must run this case";                   \
+        GTEST_SKIP() << (why);                                                             \
+    } while (0)
+
+// A folder of the test's own that the user nobody can reach, removed with
+// everything in it. The test launcher's folders are 0700, so it lies in the
+// system's temporary folder itself.
+class FolderNobodyCanReach {
+public:
+    FolderNobodyCanReach() {
+        std::string pattern = std::string(P_tmpdir) + "/mernix-nobody-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr && ::chmod(pattern.c_str(), 0755) == 0) path_ = pattern;
+    }
+    ~FolderNobodyCanReach() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    FolderNobodyCanReach(const FolderNobodyCanReach&) = delete;
+    FolderNobodyCanReach& operator=(const FolderNobodyCanReach&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+    // The first folder above that others may not pass through, or "".
+    std::string closedFolderAbove() const {
+        for (fs::path up = path_.parent_path(); !up.empty(); up = up.parent_path()) {
+            if ((statOf(up).st_mode & S_IXOTH) == 0) return up.string();
+            if (up == up.root_path()) break;
+        }
+        return "";
+    }
+
+private:
+    fs::path path_;
+};
+
 // Runs saves as the user nobody in a child process; returns each save's
 // outcome, one per line, or an error.
 std::string saveAsNobody(const std::vector<std::pair<SaveTable, std::string>>& saves) {
@@ -202,12 +249,13 @@ std::string saveAsNobody(const std::vector<std::pair<SaveTable, std::string>>& s
 // may write; a private file; a file of another owner in a folder nobody may
 // write.
 TEST_F(RealFileSystems, AnUnprivilegedUserKeepsPermissionsAndWritesInPlaceWhereTheFolderIsClosed) {
-    if (::geteuid() != 0) GTEST_SKIP() << "acting as the user nobody needs root (CI runs these as root)";
-    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-    for (fs::path up = folder.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
-        if ((statOf(up).st_mode & S_IXOTH) == 0) GTEST_SKIP() << "nobody cannot reach " << up;
-    const fs::path shared = folder / "shared";
-    const fs::path own = folder / "own";
+    if (::geteuid() != 0) MERNIX_SKIP_OUTSIDE_CI("acting as the user nobody needs root (CI runs these as root)");
+    const FolderNobodyCanReach reachable;
+    ASSERT_FALSE(reachable.path().empty()) << "cannot make a folder in " << P_tmpdir;
+    if (const std::string closed = reachable.closedFolderAbove(); !closed.empty())
+        MERNIX_SKIP_OUTSIDE_CI("nobody cannot reach " + closed);
+    const fs::path shared = reachable.path() / "shared";
+    const fs::path own = reachable.path() / "own";
     fs::create_directories(shared);
     fs::create_directories(own);
     ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);  // root's: nobody may not add files
@@ -220,7 +268,7 @@ TEST_F(RealFileSystems, AnUnprivilegedUserKeepsPermissionsAndWritesInPlaceWhereT
     writeFile(own / "roots.txt", "root's");
     ASSERT_EQ(::chmod((own / "roots.txt").c_str(), 0662), 0);  // group rw, others write only
     const ino_t sharedInode = statOf(shared / "results.txt").st_ino;
-    const fs::path sticky = folder / "sticky";  // like /tmp: only a file's owner may replace it
+    const fs::path sticky = reachable.path() / "sticky";  // like /tmp: only a file's owner may replace it
     fs::create_directories(sticky);
     ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
     writeFile(sticky / "common.txt", "root's, open to all");
