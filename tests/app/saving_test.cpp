@@ -233,7 +233,7 @@ TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
                                                   {program.form4.get(), QStringLiteral("Текст")}};
     for (const auto& [window, description] : cases) {
         const std::string where = window->objectName().toStdString();
-        QTemporaryDir folder;
+        ProbeFolder folder;
         ASSERT_TRUE(folder.isValid());
         for (const char* name : {"victim.txt", "other.dat"}) {
             QFile file(folder.filePath(name));

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -190,6 +191,28 @@ inline DialogFindings probeOpenDialog(QFileDialog* dialog, const QString& folder
     if (dialog->isVisible()) dialog->reject();
     return found;
 }
+
+// A throwaway folder for a dialog to show, alone in a folder of its own.
+// Qt's file model re-sorts a folder's entries whenever its parent folder
+// changes, and a busy parent (the system's /tmp, where compilers and other
+// programs come and go) then moves the list's current entry onto the folder
+// itself, which disables the dialog's Save button; in a parent of its own
+// nothing changes while the dialog is open, whatever TMPDIR and the working
+// folder are.
+class ProbeFolder {
+public:
+    ProbeFolder() {
+        if (parent_.isValid() && QDir(parent_.path()).mkdir(QStringLiteral("probe")))
+            path_ = parent_.filePath(QStringLiteral("probe"));
+    }
+    bool isValid() const { return !path_.isEmpty(); }
+    const QString& path() const { return path_; }
+    QString filePath(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir parent_;
+    QString path_;
+};
 
 // Runs open, which opens a save dialog and returns when it closes. The
 // dialog starts in folder: it is moved there as it shows, before anything

@@ -117,7 +117,7 @@ TEST(QtSaveDialog, ReturnsTheNameAsTypedReplacesWithoutAskingAndOffersItAgain) {
 TEST(QtSaveDialog, ShowsTheDescriptionFiltersByThePatternAndCannotDestroy) {
     const std::pair<QString, QString> filters[] = {{"Текстовые файлы (*txt)", "*.txt"}, {"Текст", "*.txt"}};
     for (const auto& [description, pattern] : filters) {
-        QTemporaryDir folder;
+        mernix::testing::ProbeFolder folder;
         ASSERT_TRUE(folder.isValid());
         for (const char* name : {"victim.txt", "kept.txt", "other.dat", "ctxt"}) {
             QFile file(folder.filePath(name));
@@ -125,6 +125,8 @@ TEST(QtSaveDialog, ShowsTheDescriptionFiltersByThePatternAndCannotDestroy) {
         }
         SCOPED_TRACE(description.toStdString());
         QtSaveDialog dialog(nullptr, description, pattern);
+        // Its folder from the start: the working folder is never listed.
+        dialog.dialog().setDirectory(folder.path());
         std::optional<QString> chosen;
         const mernix::testing::DialogFindings found =
             mernix::testing::probeSaveDialog(folder.path(), [&] { chosen = dialog.chooseName(); });
