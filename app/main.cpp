@@ -9,6 +9,7 @@
 #include "app/application_title.h"
 #include "app/command_line.h"
 #include "app/mernix_application.h"
+#include "app/runtime_dir_notice.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "desktop_search/search_service.h"
@@ -17,6 +18,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    mernix::silenceRuntimeDirNotice();
     // Started by D-Bus for the desktop's search: no window.
     if (mernix::isSearchServiceMode(argc, argv)) return mernix::runSearchService(argc, argv);
     if (const std::optional<int> status = mernix::answerInfoOption(argc, argv, std::cout)) return *status;
