@@ -12,8 +12,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/application_title.h"
-#include "app/mernix_application.h"
+#include "app/run_mernix.h"
 #include "app/startup.h"
 #include "bench/bare_window.h"
 #include "bench/bench_report.h"
@@ -63,20 +62,14 @@ QStringList textsAfterEnter(const QString& value) {
     return texts;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    mernix::MernixApplication app(argc, argv);
-    mernix::ApplicationTitle::set(mernix::kStartupTitle);
-    mernix::MernixWindows windows = mernix::createWindows();
+// Runs in the program as it started, right after the main window's first frame.
+int runBenchmarks(int argc, char** argv, mernix::MernixWindows& windows) {
     g_windows = &windows;
-    windows.form1->show();
     mernix::bench::BareWindow bare;
     g_bare = &bare;
     bare.show();
-    if (!QTest::qWaitForWindowExposed(windows.form1.get()) || !QTest::qWaitForWindowExposed(&bare)) {
-        std::fprintf(stderr, "the windows were not shown\n");
+    if (!QTest::qWaitForWindowExposed(&bare)) {
+        std::fprintf(stderr, "the bare window was not shown\n");
         return 1;
     }
     g_texts[0] = textsAfterEnter(QStringLiteral("1"));
@@ -95,4 +88,19 @@ int main(int argc, char** argv) {
     mernix::bench::printSlowdown(reporter, "BM_MainWindowEnter", "BM_BareSetText60",
                                  "One Enter (length, no repaint) vs the bare program's setText of the same texts");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = -1;
+    const int exitStatus = mernix::runMernix(argc, argv, [&](mernix::MernixWindows& windows) {
+        status = runBenchmarks(argc, argv, windows);
+        QCoreApplication::exit(status);
+    });
+    if (status < 0) {
+        std::fprintf(stderr, "the main window's first frame never came (another Мерникс answered?)\n");
+        return 1;
+    }
+    return exitStatus;
 }

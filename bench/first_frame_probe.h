@@ -7,6 +7,13 @@ class QWidget;
 
 namespace mernix::bench {
 
+// Quits the event loop, dropping whatever was queued after the frame
+// (Мерникс makes its other windows then), so that the time to the first
+// frame is all that is measured, in both programs alike. Called right after
+// the first frame: Мерникс's runMernix hook, or through quitAfterFirstFrame.
+void quitDroppingTheRest();
+
+// Calls quitDroppingTheRest after the window's first frame.
 void quitAfterFirstFrame(QWidget* window);
 
 }  // namespace mernix::bench

@@ -25,8 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "app/application_title.h"
-#include "app/mernix_application.h"
+#include "app/run_mernix.h"
 #include "app/startup.h"
 #include "bench/bench_report.h"
 
@@ -152,19 +151,9 @@ void BM_OpenBare(benchmark::State& state, const OwnedKind& kind) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    mernix::MernixApplication app(argc, argv);
-    mernix::ApplicationTitle::set(mernix::kStartupTitle);
-    mernix::MernixWindows windows = mernix::createWindows();
-    g_main = windows.form1.get();
-    g_main->show();
-    if (!QTest::qWaitForWindowExposed(g_main)) {
-        std::fprintf(stderr, "the main window was not shown\n");
-        return 1;
-    }
+// Runs in the program as it started, right after the main window's first frame.
+int runBenchmarks(int argc, char** argv, QWidget* main) {
+    g_main = main;
     g_shownOnce = std::make_unique<OwnedWindows>(g_main);
     for (const OwnedKind& kind : kKinds) {
         QWidget* window = kind.make(*g_shownOnce);
@@ -187,6 +176,21 @@ int main(int argc, char** argv) {
         const std::string what = std::string("First opening of ") + kind.name + " vs a bare window of its widgets";
         mernix::bench::printSlowdown(reporter, ours.c_str(), bare.c_str(), what.c_str());
     }
-    g_shownOnce.reset();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = -1;
+    const int exitStatus = mernix::runMernix(argc, argv, [&](mernix::MernixWindows& windows) {
+        status = runBenchmarks(argc, argv, windows.form1.get());
+        g_shownOnce.reset();
+        QCoreApplication::exit(status);
+    });
+    if (status < 0) {
+        std::fprintf(stderr, "the main window's first frame never came (another Мерникс answered?)\n");
+        return 1;
+    }
+    return exitStatus;
 }

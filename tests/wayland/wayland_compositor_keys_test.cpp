@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "app/application_title.h"
-#include "app/mernix_application.h"
 #include "app/startup.h"
 #include "catalogue/slot.h"
 #include "side/side_form.h"
+#include "tests/wayland/cases_in_started_program.h"
 
 namespace mernix::testing {
 namespace {
@@ -458,7 +458,5 @@ TEST_F(CompositorKeysTest, TheOpeningButtonBringsBackACoveredSideWindow) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    mernix::MernixApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return mernix::testing::runCasesInStartedProgram(argc, argv);
 }

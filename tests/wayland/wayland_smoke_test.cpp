@@ -22,9 +22,9 @@
 #include <functional>
 
 #include "app/application_title.h"
-#include "app/mernix_application.h"
 #include "app/startup.h"
 #include "catalogue/slot.h"
+#include "tests/wayland/cases_in_started_program.h"
 #include "tests/window_state_reports.h"
 
 namespace mernix::testing {
@@ -188,7 +188,5 @@ int main(int argc, char** argv) {
     // first key: no input method in this test (a desktop session has a seat).
     qputenv("QT_IM_MODULE", "none");
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    mernix::MernixApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return mernix::testing::runCasesInStartedProgram(argc, argv);
 }
