@@ -247,10 +247,15 @@ void TForm1::FormActivate() {
 
 void TForm1::EditEnter(Slot slot) { convertText(slot, grid_.valueField(slot)->text().toStdString()); }
 
-void TForm1::convertText(Slot slot, const std::string& text) {
+DisplayFormat TForm1::currentDisplayFormat() {
     // Without a settings window the defaults stand in for it.
     DisplayFormat format = companions_ ? companions_->settings()->LoadDisplayFormat() : kDefaultDisplayFormat;
     format.groupSeparator = numberGroupSeparator(QLocale::system().groupSeparator().toStdString());
+    return format;
+}
+
+void TForm1::convertText(Slot slot, const std::string& text) {
+    const DisplayFormat format = currentDisplayFormat();
     if (parseNumber(text))
         lastEntry_ = Entry{CategoryNumber, slot, text};
     else

@@ -165,6 +165,9 @@ private:
     void applyDefinitionsToSideWindows();
     // Enter's conversion of text in slot (EditEnter, and again on a switch
     // of definitions).
+    // The display format an Enter prints with now: the settings window's
+    // choice and the locale's grouping character.
+    mernix::DisplayFormat currentDisplayFormat();
     void convertText(mernix::Slot slot, const std::string& text);
     void goToFoundUnit(const mernix::UnitHit& hit, const QString& number);
     void showDesignedLayout();

@@ -51,6 +51,9 @@ void TForm1::FindUnitClick() { searchBox()->open(); }
 UnitSearchBox* TForm1::searchBox() {
     if (searchBox_ == nullptr) {
         searchBox_ = new UnitSearchBox(this, body_);
+        // Phrases answered as Enter would print them here and now.
+        searchBox_->setPhraseAnswerer(
+            [this](const std::string& phrase) { return answerPhrase(phrase, currentDisplayFormat(), definitions_); });
         connectHandler(searchBox_, &UnitSearchBox::unitChosen, this,
                        [this](UnitHit hit, const QString& number) { goToFoundUnit(hit, number); });
     }

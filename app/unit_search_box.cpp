@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "app/main_window_texts.h"
+#include "catalogue/phrase.h"
+#include "catalogue/unit_word_forms.h"
 #include "ui/event_wiring.h"
 #include "ui/utf8_text.h"
 #include "ui/value_keys.h"
@@ -94,6 +96,7 @@ UnitSearchBox::UnitSearchBox(QWidget* parent, QWidget* area)
     list_->setUniformItemSizes(true);
     // No accessible name of its own: a screen reader reads its text.
     status_->setObjectName(QStringLiteral("UnitSearchStatus"));
+    status_->setWordWrap(true);  // a phrase's answer may be longer than the box is wide
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -145,25 +148,61 @@ void UnitSearchBox::followFocus(QWidget* now) {
     if (isVisible() && now != nullptr && now != this && !isAncestorOf(now)) hide();
 }
 
+namespace {
+
+QString fromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The units the name part names: as the phrases read words first, then the
+// names that hold it, each unit once.
+std::vector<UnitHit> unitsForName(const QString& name) {
+    const std::string text = name.toStdString();
+    std::vector<UnitHit> hits = unitsNamedByWords(text);
+    for (const UnitHit& hit : findUnits(text))
+        if (std::none_of(hits.begin(), hits.end(), [&](const UnitHit& h) { return h.unit == hit.unit; }))
+            hits.push_back(hit);
+    return hits;
+}
+
+}  // namespace
+
 void UnitSearchBox::updateList() {
     const SearchText search = splitSearchText(query_->text());
     list_->clear();
+    phraseNumber_ = QString();
     if (search.name.isEmpty()) {
         status_->setText(kPrompt);
         return;
     }
-    const std::vector<UnitHit> hits = findUnits(search.name.toStdString());
+    std::vector<UnitHit> hits;
+    QString status;
+    // A phrase of several parts, or with a to-unit, is read whole.
+    const PhraseAnswer answer = answerer_ ? answerer_(query_->text().toStdString()) : PhraseAnswer{};
+    const PhraseChoice& choice = answer.choice;
+    const bool whole = choice.amounts.size() > 1 || choice.to.has_value();
+    if (choice.verdict == PhraseVerdict::Refused) {
+        status = fromStd(choice.refusal);
+    } else if (choice.verdict == PhraseVerdict::Conversion && whole) {
+        hits.push_back(choice.from);
+        if (answer.error)
+            status = fromStd(*answer.error);
+        else if (choice.to && !answer.lines.empty())
+            status = fromStd(answer.lines.front().title);
+        else  // "2 аршина 5 вершков = 2,3125 аршина": what Enter puts in the field
+            status = fromStd(answer.asked + " = " + answer.number + " " +
+                             unitWordsAfter(answer.number, *choice.from.unit));
+        phraseNumber_ = fromStd(answer.number);
+    } else {
+        hits = unitsForName(search.name);
+    }
     for (const UnitHit& hit : hits) {
         auto* item = new QListWidgetItem(foundUnitLabel(hit), list_);
         item->setData(kCategoryRole, hit.category);
         item->setData(kSlotRole, slotIndex(hit.unit->slot));
     }
-    if (hits.empty()) {
-        status_->setText(kNothingFound);
-        return;
-    }
-    list_->setCurrentRow(0);
-    status_->setText(QStringLiteral("Найдено единиц: %1").arg(hits.size()));
+    if (!hits.empty()) list_->setCurrentRow(0);
+    if (status.isEmpty())
+        status = hits.empty() ? kNothingFound : QStringLiteral("Найдено единиц: %1").arg(hits.size());
+    status_->setText(status);
 }
 
 void UnitSearchBox::choose(QListWidgetItem* item) {
@@ -172,7 +211,7 @@ void UnitSearchBox::choose(QListWidgetItem* item) {
     const Slot slot = slotFromIndex(item->data(kSlotRole).toInt());
     const UnitRow* unit = unitAt(category, slot);
     if (unit == nullptr) return;
-    const QString number = splitSearchText(query_->text()).number;
+    const QString number = phraseNumber_.isNull() ? splitSearchText(query_->text()).number : phraseNumber_;
     hide();
     emit unitChosen(UnitHit{category, unit}, number);
 }

@@ -1,15 +1,22 @@
 // The search box of the main window: a small frame over the client area
-// with a text field and the live list of the units whose names hold the
-// text, in all 30 categories. Choosing an entry (Enter, a click) hands the
-// unit, and the number the text starts with, to the main window; Escape
-// closes the box and changes nothing.
+// with a text field and the live list of the units the text names, in all
+// 30 categories: first as the phrases read words (symbols, endings, English
+// words: "5 фт", "5 ft"), then the units whose names hold the text. A whole
+// phrase is read as the desktop search reads it: "2 аршина 5 вершков" lists
+// the first part's unit, to be entered with the sum in that unit, and a
+// phrase with a to-unit ("1,83 м в аршинах и вершках") shows its answer under
+// the list. Choosing an entry (Enter, a click) hands the unit, and the
+// number, to the main window; Escape closes the box and changes nothing.
 #pragma once
 
 #include <QFrame>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "catalogue/unit_search.h"
+#include "desktop_search/phrase_answer.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +55,11 @@ public:
     // Hides the box; the focus goes back where it was before open().
     void dismiss();
 
+    // How a phrase is answered: with the window's display format and set of
+    // definitions. Without it the box reads no phrases.
+    using PhraseAnswerer = std::function<PhraseAnswer(const std::string&)>;
+    void setPhraseAnswerer(PhraseAnswerer answerer) { answerer_ = std::move(answerer); }
+
     QLineEdit* queryField() const { return query_; }
     QListWidget* resultList() const { return list_; }
     QLabel* statusLabel() const { return status_; }
@@ -73,6 +85,10 @@ private:
     QListWidget* list_;
     QLabel* status_;
     QPointer<QWidget> focusBefore_;
+    PhraseAnswerer answerer_;
+    // The number a phrase enters (a sum of parts in the first part's unit);
+    // null when the text is no phrase and its leading number counts.
+    QString phraseNumber_;
 };
 
 }  // namespace mernix

@@ -2,7 +2,9 @@
 // phrase read and answered with its other readings (GetInitialResultSet, or
 // KRunner's Match), then each result read back from its identifier and
 // converted again (GetResultMetas). docs/performance.md compares it with one
-// Enter in length (BM_LengthConversion) and with the 5 ms a desktop allows.
+// Enter in length (BM_LengthConversion) and with the 5 ms a desktop allows,
+// and a quantity of several parts, or an answer in several units, with a
+// simple phrase of the same run (BM_OnePhrase).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -42,5 +44,28 @@ void BM_DesktopSearchQuery(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(results) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_DesktopSearchQuery);
+
+// One phrase answered with its metas, again and again.
+void BM_OnePhrase(benchmark::State& state, const char* phrase) {
+    const mernix::DisplayFormat format = mernix::kDefaultDisplayFormat;
+    benchmark::DoNotOptimize(mernix::answerPhrase("1 м", format).lines.size());  // indexes built on first use
+    std::size_t results = 0;
+    for (auto _ : state) {
+        const mernix::PhraseAnswer answer = mernix::answerPhrase(phrase, format);
+        for (const mernix::PhraseAnswerLine& line : mernix::answerRows(answer, format)) {
+            const auto result = mernix::readSearchResultId(mernix::searchResultId(line, line.number, line.asked));
+            if (!result) continue;
+            const auto meta = mernix::searchResultLine(*result, format);
+            results += meta ? 1 : 0;
+            benchmark::DoNotOptimize(meta);
+        }
+    }
+    if (results == 0) state.SkipWithError("the phrase has no answer");
+}
+BENCHMARK_CAPTURE(BM_OnePhrase, simple, "3 аршина в метрах");
+BENCHMARK_CAPTURE(BM_OnePhrase, compound, "2 аршина 5 вершков в см");
+BENCHMARK_CAPTURE(BM_OnePhrase, compound_three_parts, "1 сажень 2 аршина 3 вершка в м");
+BENCHMARK_CAPTURE(BM_OnePhrase, mixed_out, "1,83 м в саженях, аршинах и вершках");
+BENCHMARK_CAPTURE(BM_OnePhrase, feet_and_inches, "5'3\" in feet and inches");
 
 }  // namespace

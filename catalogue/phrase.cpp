@@ -329,6 +329,9 @@ namespace {
 // none) and the units.
 std::size_t unitRunAt(const std::vector<Word>& words, std::size_t first, std::vector<UnitHit>& units) {
     std::size_t count = std::min(kLongestUnitRun, words.size() - first);
+    // No unit's name holds a number of its own: a run ends before one.
+    for (std::size_t k = 1; k < count; ++k)
+        if (isNumberWord(words[first + k])) count = k;
     for (; count > 0; --count) {
         const auto begin = words.begin() + static_cast<std::ptrdiff_t>(first);
         units = unitsNamedBy({begin, begin + static_cast<std::ptrdiff_t>(count)});
@@ -416,6 +419,13 @@ std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
         parts.toText = wordsText(words, targetsStart, n - targetsStart);
     }
     return parts;
+}
+
+std::vector<UnitHit> unitsNamedByWords(std::string_view utf8) {
+    if (utf8.size() > kLongestPhrase) return {};
+    const std::vector<Word> words = splitWords(decode(utf8));
+    if (words.empty() || words.size() > kLongestUnitRun) return {};
+    return unitsNamedBy(words);
 }
 
 MeasureSystem measureSystem(const UnitHit& unit) {

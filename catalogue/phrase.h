@@ -90,6 +90,12 @@ PhraseChoice choosePhraseUnits(std::string_view utf8);
 enum class MeasureSystem { Main, OldRussian, OldEuropean };
 MeasureSystem measureSystem(const UnitHit& unit);
 
+// The units a run of words names as a phrase reads it (symbols, other names,
+// case endings, English words: "фт", "ft", "футов", "feet"), the most likely
+// first; empty when it names none. The window's unit search lists these
+// before the names that merely contain the text.
+std::vector<UnitHit> unitsNamedByWords(std::string_view utf8);
+
 // The units an answer lists when the phrase names no to-unit: up to `limit`
 // of the category's usual units, the from-unit left out.
 std::vector<UnitHit> usualTargets(const UnitHit& from, std::size_t limit = 5);

@@ -81,6 +81,12 @@ std::string sumAsTyped(const PhraseChoice& choice, Definitions definitions) {
     return exactText(sum);
 }
 
+// The base value an Enter of number in from's field computes, with its
+// errors; an answer in several units needs no other unit's text.
+long double baseValueOf(const UnitHit& from, std::string_view number, Definitions definitions) {
+    return checked(evaluate(rowIn(from, definitions).toBase, StrToFloat(number)));
+}
+
 std::string wholeText(long double whole, const DisplayFormat& format) {
     if (whole < 1e18L) return std::to_string(static_cast<std::uint64_t>(whole));
     return FloatToStrF(whole, format);
@@ -170,6 +176,20 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format, 
     for (const PhraseAmount& amount : choice.amounts) answer.asked += (answer.asked.empty() ? "" : " ") + amount.text;
     if (choice.parts.number.empty()) answer.asked = "1 " + answer.asked;
 
+    if (choice.targets.size() > 1) {
+        try {
+            answer.number = choice.amounts.size() > 1 ? sumAsTyped(choice, definitions) : choice.amounts.front().number;
+            const long double base = baseValueOf(choice.from, answer.number, definitions);
+            PhraseAnswerLine line{choice.from, choice.targets.front(), choice.targets, false, answer.number,
+                                  answer.asked, mixedUnitsText(base, choice.targets, format, definitions),
+                                  {}, phraseDescription(choice.from, choice.targets)};
+            line.title = lineTitle(line);
+            answer.lines.push_back(std::move(line));
+        } catch (const MernixError& e) {
+            answer.error = withFullStop(e.what());
+        }
+        return answer;
+    }
     PhraseFields fields;
     fields.ClearAllValues();
     Conversion conversion;
@@ -181,19 +201,7 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format, 
         return answer;
     } catch (const ArithmeticError& e) {
         answer.error = withFullStop(e.what());
-        if (choice.targets.size() > 1 || answer.number.empty()) return answer;
-    }
-    if (choice.targets.size() > 1) {
-        try {
-            PhraseAnswerLine line{choice.from, choice.targets.front(), choice.targets, false, answer.number,
-                                  answer.asked, mixedUnitsText(conversion.BaseValue, choice.targets, format, definitions),
-                                  {}, phraseDescription(choice.from, choice.targets)};
-            line.title = lineTitle(line);
-            answer.lines.push_back(std::move(line));
-        } catch (const ArithmeticError& e) {
-            answer.error = withFullStop(e.what());
-        }
-        return answer;
+        if (answer.number.empty()) return answer;
     }
     const std::vector<UnitHit> targets = choice.to ? std::vector<UnitHit>{*choice.to} : usualTargets(choice.from);
     for (const UnitHit& to : targets) {
@@ -233,12 +241,9 @@ std::optional<PhraseAnswerLine> convertMixed(const UnitHit& from, const std::vec
     if (to.size() < 2) return to.empty() ? std::nullopt : convertOne(from, to.front(), number, asked, format, definitions);
     for (const UnitHit& t : to)
         if (t.category != from.category || !oneUnitInBase(t.unit->toBase)) return std::nullopt;
-    PhraseFields fields;
-    Conversion conversion;
     try {
-        conversion.enter(from.category, from.unit->slot, number, fields, format, definitions);
         PhraseAnswerLine line{from, to.front(), to, false, std::string(number), std::string(asked),
-                              mixedUnitsText(conversion.BaseValue, to, format, definitions), {},
+                              mixedUnitsText(baseValueOf(from, number, definitions), to, format, definitions), {},
                               phraseDescription(from, to)};
         line.title = lineTitle(line);
         return line;

@@ -218,6 +218,56 @@ TEST_F(UnitSearchBoxTest, LeadingNumberIsEnteredAndConvertedAsEnterWould) {
     EXPECT_TRUE(sameText(value(C1(1))->text().toStdString(), "1,778"));
 }
 
+// The words the phrases read (symbols, English words) find their units
+// first: "фт" is no part of "Фут", and "ft" is part of "Lbf*ft".
+TEST_F(UnitSearchBoxTest, SymbolsAndEnglishWordsFindTheirUnitsFirst) {
+    for (const char* text : {"5 фт", "5 ft", "5 feet", "5 футов"}) {
+        search(QString::fromUtf8(text));
+        ASSERT_FALSE(entries().isEmpty()) << text;
+        EXPECT_EQ(entries().front(), QStringLiteral("Фут — Длина")) << text;
+        press(Qt::Key_Escape);
+    }
+    search(QStringLiteral("5 фт"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(messages.messages.empty()) << errorsText().toStdString();
+    EXPECT_EQ(value(C3(15))->text(), QStringLiteral("5"));
+    EXPECT_TRUE(sameText(value(C1(1))->text().toStdString(), "1,524"));
+}
+
+// A quantity of several parts goes to its first part's unit, entered there
+// as the sum in that unit; the box says what Enter will enter.
+TEST_F(UnitSearchBoxTest, SeveralPartsEnterTheirSumInTheFirstUnit) {
+    select(13);
+    search(QStringLiteral("2 аршина 5 вершков"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Аршин — Длина, старорусская")});
+    EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("2 аршина 5 вершков = 2,3125 аршина"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(messages.messages.empty()) << errorsText().toStdString();
+    EXPECT_TRUE(checked(1));
+    EXPECT_TRUE(form->historicPanelOpen());
+    EXPECT_EQ(QApplication::focusWidget(), value(H1(7)));
+    EXPECT_EQ(value(H1(7))->text(), QStringLiteral("2,3125"));
+    EXPECT_TRUE(sameText(value(C1(1))->text().toStdString(), "1,6447"));  // as mernix-cli answers
+    EXPECT_TRUE(sameText(value(H1(8))->text().toStdString(), "37"));
+}
+
+// A phrase with a to-unit shows its answer in the box, an answer in several
+// units included, with the window's display format; a quantity that does
+// not add up says which part is wrong and lists nothing.
+TEST_F(UnitSearchBoxTest, APhraseShowsItsAnswerInTheBox) {
+    search(QStringLiteral("1,83 м в аршинах и вершках"));
+    EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("1,83 м = 2 аршина 9,1699 вершка"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Метр — Длина")});
+    box()->queryField()->setText(QStringLiteral("3 аршина в метрах"));
+    EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("3 аршина = 2,1336 метра"));
+    box()->queryField()->setText(QStringLiteral("2 аршина 3 аршина"));
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("'3 аршина' repeats the unit of '2 аршина'"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(box()->isVisible()) << "nothing to choose";
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(UnitSearchBoxTest, BadLeadingNumberShowsTheConversionErrorBox) {
     select(2);
     search(QStringLiteral("1-2 фут"));
