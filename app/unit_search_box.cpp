@@ -180,7 +180,7 @@ void UnitSearchBox::updateList() {
     const PhraseChoice& choice = answer.choice;
     const bool whole = choice.amounts.size() > 1 || choice.to.has_value();
     if (choice.verdict == PhraseVerdict::Refused) {
-        status = fromStd(choice.refusal);
+        status = fromStd(choice.refusalInRussian);
     } else if (choice.verdict == PhraseVerdict::Conversion && whole) {
         hits.push_back(choice.from);
         if (answer.error)

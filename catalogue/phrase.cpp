@@ -341,6 +341,7 @@ std::size_t unitRunAt(const std::vector<Word>& words, std::size_t first, std::ve
 }
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string inGuillemets(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
 
@@ -362,6 +363,7 @@ std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
         if (run == 0) {
             if (parts.amounts.empty() || term.number.empty()) return std::nullopt;
             parts.refusal = quoted(term.number) + " has no unit";
+            parts.refusalInRussian = "У числа " + inGuillemets(term.number) + " нет единицы";
             return parts;
         }
         term.text = wordsText(words, at, run);
@@ -371,6 +373,7 @@ std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
     }
     if (parts.amounts.size() > 1 && parts.amounts.front().number.empty()) {
         parts.refusal = quoted(parts.amounts.front().text) + " has no number";
+        parts.refusalInRussian = "У " + inGuillemets(parts.amounts.front().text) + " нет числа";
         return parts;
     }
     // A unit after the parts with no number of its own, then more words:
@@ -380,6 +383,7 @@ std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
         const std::size_t run = at < n ? unitRunAt(words, at, units) : 0;
         if (run == 0) return false;
         parts.refusal = quoted(wordsText(words, at, run)) + " has no number";
+        parts.refusalInRussian = "У " + inGuillemets(wordsText(words, at, run)) + " нет числа";
         return true;
     };
     if (i < n && isJoiner(words[i])) {
@@ -484,17 +488,20 @@ std::string categoryName(int category) { return std::string(categoryRecord(categ
 
 // Which term of a quantity of several parts leaves the category of the
 // first: "'5 кг' is a unit of Масса, '2 аршина' of Длина".
-std::string categoryRefusal(const std::vector<const PhraseTerm*>& terms) {
+void refuseCategories(const std::vector<const PhraseTerm*>& terms, PhraseChoice& choice) {
     const PhraseTerm& first = *terms.front();
     for (const UnitHit& f : first.units) {
         for (std::size_t k = 1; k < terms.size(); ++k) {
             if (hasCategory(*terms[k], f.category)) continue;
-            return quoted(termText(*terms[k])) + " is a unit of " + categoryName(terms[k]->units.front().category) +
-                   ", " + quoted(termText(first)) + " of " + categoryName(f.category) +
-                   "; the parts of a phrase are of one category";
+            const std::string other = categoryName(terms[k]->units.front().category);
+            choice.refusal = quoted(termText(*terms[k])) + " is a unit of " + other + ", " + quoted(termText(first)) +
+                             " of " + categoryName(f.category) + "; the parts of a phrase are of one category";
+            choice.refusalInRussian = inGuillemets(termText(*terms[k])) + " — величина «" + other + "», а " +
+                                      inGuillemets(termText(first)) + " — «" + categoryName(f.category) +
+                                      "»: части фразы должны быть одной величины";
+            return;
         }
     }
-    return {};
 }
 
 bool sameUnit(const UnitHit& a, const UnitHit& b) { return a.category == b.category && a.unit->name == b.unit->name; }
@@ -514,6 +521,7 @@ PhraseChoice choosePhraseUnits(std::string_view utf8) {
     if (!p.refusal.empty()) {
         choice.verdict = PhraseVerdict::Refused;
         choice.refusal = p.refusal;
+        choice.refusalInRussian = p.refusalInRussian;
         return choice;
     }
     std::vector<const PhraseTerm*> terms;
@@ -531,7 +539,7 @@ PhraseChoice choosePhraseUnits(std::string_view utf8) {
     }
     if (!category) {
         choice.verdict = compound ? PhraseVerdict::Refused : PhraseVerdict::TwoCategories;
-        if (compound) choice.refusal = categoryRefusal(terms);
+        if (compound) refuseCategories(terms, choice);
         return choice;
     }
     const std::vector<UnitHit> units = unitsInCategory(terms, *category);
@@ -545,19 +553,22 @@ PhraseChoice choosePhraseUnits(std::string_view utf8) {
     choice.targets.assign(units.begin() + static_cast<std::ptrdiff_t>(p.amounts.size()), units.end());
     // A quantity of several parts names each unit once and adds up.
     if (compound) {
-        auto refuse = [&](std::string why) {
+        auto refuse = [&](std::string why, std::string inRussian) {
             choice.verdict = PhraseVerdict::Refused;
             choice.refusal = std::move(why);
+            choice.refusalInRussian = std::move(inRussian);
             return choice;
         };
         for (std::size_t k = 0; k < terms.size(); ++k) {
+            const std::string part = termText(*terms[k]);
             if (!unitSize(units[k]))
-                return refuse(quoted(termText(*terms[k])) + ": units of " + categoryName(*category) +
-                              " do not add up in parts");
+                return refuse(quoted(part) + ": units of " + categoryName(*category) + " do not add up in parts",
+                              inGuillemets(part) + ": единицы величины «" + categoryName(*category) +
+                                  "» не складываются по частям");
             for (std::size_t j = 0; j < k; ++j)
                 if (sameUnit(units[j], units[k]) && (j < p.amounts.size()) == (k < p.amounts.size()))
-                    return refuse(quoted(termText(*terms[k])) + " repeats the unit of " +
-                                  quoted(termText(*terms[j])));
+                    return refuse(quoted(part) + " repeats the unit of " + quoted(termText(*terms[j])),
+                                  inGuillemets(part) + " повторяет единицу " + inGuillemets(termText(*terms[j])));
         }
         std::stable_sort(choice.targets.begin(), choice.targets.end(),
                          [](const UnitHit& a, const UnitHit& b) { return *unitSize(a) > *unitSize(b); });

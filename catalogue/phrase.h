@@ -42,6 +42,7 @@ struct PhraseParts {
     // Why the words are no quantity although they name units: a part without
     // a number; empty when they are one.
     std::string refusal;
+    std::string refusalInRussian;  // the same, for the window
 };
 
 // The parts of a phrase, or nullopt when it is no phrase: no unit is named,
@@ -78,9 +79,10 @@ struct PhraseChoice {
     // answer, largest first (the first is to; empty when none is named).
     std::vector<PhraseAmount> amounts;
     std::vector<UnitHit> targets;
-    // Which part is wrong and why, for PhraseVerdict::Refused (and for
-    // TwoCategories in a quantity of several parts).
+    // Which part is wrong and why, for PhraseVerdict::Refused in English as mernix-cli
+    // writes its messages, and in Russian for the window.
     std::string refusal;
+    std::string refusalInRussian;
 };
 
 PhraseChoice choosePhraseUnits(std::string_view utf8);

@@ -81,19 +81,23 @@ inline constexpr PhraseCase kPhraseCases[] = {
 // Quantities that do not add up: the message names the part at fault.
 struct PhraseRefusal {
     const char* phrase;
-    const char* message;
+    const char* message;           // mernix-cli's
+    const char* messageInRussian;  // the window's unit search's
 };
 
 inline constexpr PhraseRefusal kPhraseRefusals[] = {
-    {"2 аршина 5 кг в см", "'5 кг' is a unit of Масса, '2 аршина' of Длина; the parts of a phrase are of one category"},
-    {"2 аршина 3 аршина в см", "'3 аршина' repeats the unit of '2 аршина'"},
-    {"1 м в аршинах и аршинах", "'аршинах' repeats the unit of 'аршинах'"},
-    {"2 аршина вершков в см", "'вершков' has no number"},
-    {"2 аршина и вершок", "'вершок' has no number"},
-    {"аршин 5 вершков в см", "'аршин' has no number"},
-    {"2 аршина 5", "'5' has no unit"},
-    {"5 °C 3 K в K", "'3 K': units of Температура do not add up in parts"},
-    {"1 м в футах и кг", "'кг' is a unit of Масса, '1 м' of Длина; the parts of a phrase are of one category"},
+    {"2 аршина 5 кг в см", "'5 кг' is a unit of Масса, '2 аршина' of Длина; the parts of a phrase are of one category",
+     "«5 кг» — величина «Масса», а «2 аршина» — «Длина»: части фразы должны быть одной величины"},
+    {"2 аршина 3 аршина в см", "'3 аршина' repeats the unit of '2 аршина'", "«3 аршина» повторяет единицу «2 аршина»"},
+    {"1 м в аршинах и аршинах", "'аршинах' repeats the unit of 'аршинах'", "«аршинах» повторяет единицу «аршинах»"},
+    {"2 аршина вершков в см", "'вершков' has no number", "У «вершков» нет числа"},
+    {"2 аршина и вершок", "'вершок' has no number", "У «вершок» нет числа"},
+    {"аршин 5 вершков в см", "'аршин' has no number", "У «аршин» нет числа"},
+    {"2 аршина 5", "'5' has no unit", "У числа «5» нет единицы"},
+    {"5 °C 3 K в K", "'3 K': units of Температура do not add up in parts",
+     "«3 K»: единицы величины «Температура» не складываются по частям"},
+    {"1 м в футах и кг", "'кг' is a unit of Масса, '1 м' of Длина; the parts of a phrase are of one category",
+     "«кг» — величина «Масса», а «1 м» — «Длина»: части фразы должны быть одной величины"},
 };
 
 }  // namespace mernix::testing

@@ -262,7 +262,7 @@ TEST_F(UnitSearchBoxTest, APhraseShowsItsAnswerInTheBox) {
     EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("3 аршина = 2,1336 метра"));
     box()->queryField()->setText(QStringLiteral("2 аршина 3 аршина"));
     EXPECT_TRUE(entries().isEmpty());
-    EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("'3 аршина' repeats the unit of '2 аршина'"));
+    EXPECT_EQ(box()->statusLabel()->text(), QStringLiteral("«3 аршина» повторяет единицу «2 аршина»"));
     press(Qt::Key_Return);
     EXPECT_TRUE(box()->isVisible()) << "nothing to choose";
     EXPECT_TRUE(messages.messages.empty());

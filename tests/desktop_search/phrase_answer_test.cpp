@@ -108,6 +108,7 @@ TEST(PhraseAnswer, RefusesAQuantityThatDoesNotAddUp) {
         const PhraseAnswer answer = answerPhrase(c.phrase, kDefaultDisplayFormat);
         EXPECT_EQ(answer.choice.verdict, PhraseVerdict::Refused) << c.phrase;
         EXPECT_EQ(answer.choice.refusal, c.message) << c.phrase;
+        EXPECT_EQ(answer.choice.refusalInRussian, c.messageInRussian) << c.phrase;
         EXPECT_TRUE(answer.lines.empty()) << c.phrase;
     }
 }
