@@ -188,8 +188,8 @@ void UnitSearchBox::updateList() {
         else if (choice.to && !answer.lines.empty())
             status = fromStd(answer.lines.front().title);
         else  // "2 аршина 5 вершков = 2,3125 аршина": what Enter puts in the field
-            status = fromStd(answer.asked + " = " + answer.number + " " +
-                             unitWordsAfter(answer.number, *choice.from.unit));
+            status =
+                fromStd(answer.asked + " = " + answer.number + " " + unitWordsAfter(answer.number, *choice.from.unit));
         phraseNumber_ = fromStd(answer.number);
     } else {
         hits = unitsForName(search.name);
@@ -200,8 +200,7 @@ void UnitSearchBox::updateList() {
         item->setData(kSlotRole, slotIndex(hit.unit->slot));
     }
     if (!hits.empty()) list_->setCurrentRow(0);
-    if (status.isEmpty())
-        status = hits.empty() ? kNothingFound : QStringLiteral("Найдено единиц: %1").arg(hits.size());
+    if (status.isEmpty()) status = hits.empty() ? kNothingFound : QStringLiteral("Найдено единиц: %1").arg(hits.size());
     status_->setText(status);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // no phrase at all, and a long text.
 const std::vector<std::string>& queries() {
     static const std::vector<std::string> q = {
-        "3 аршина в метрах", "5 футов в см", "1,5 пуда в кг", "2 вершка", "10 км/ч в узлах", "1 фунт",
+        "3 аршина в метрах",   "5 футов в см",  "1,5 пуда в кг",   "2 вершка",           "10 км/ч в узлах", "1 фунт",
         "2 морских мили в км", "5 метров в кг", "погода в Москве", std::string(300, 'x')};
     return q;
 }

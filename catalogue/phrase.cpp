@@ -357,8 +357,10 @@ std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
     while (i < n) {
         PhraseTerm term;
         std::size_t at = i;
-        if (isNumberWord(words[at])) term.number = encode(words[at++]);
-        else if (!parts.amounts.empty()) break;
+        if (isNumberWord(words[at]))
+            term.number = encode(words[at++]);
+        else if (!parts.amounts.empty())
+            break;
         std::size_t run = at < n ? unitRunAt(words, at, term.units) : 0;
         if (run == 0) {
             if (parts.amounts.empty() || term.number.empty()) return std::nullopt;
@@ -410,8 +412,7 @@ std::optional<PhraseParts> splitPhrase(std::string_view utf8) {
             continue;
         }
         // "2 аршина вершков в см": the unit after the parts was meant as one.
-        if (!separated && parts.targets.size() == 1 && isSeparator(words[i]) && numberless(targetsStart))
-            return parts;
+        if (!separated && parts.targets.size() == 1 && isSeparator(words[i]) && numberless(targetsStart)) return parts;
         return std::nullopt;
     }
     const PhraseTerm& first = parts.amounts.front();

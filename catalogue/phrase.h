@@ -21,8 +21,8 @@ namespace mernix {
 
 // One number with its unit's words, or a unit's words alone.
 struct PhraseTerm {
-    std::string number;  // as typed; empty: none
-    std::string text;    // the unit's words as typed ("аршина")
+    std::string number;          // as typed; empty: none
+    std::string text;            // the unit's words as typed ("аршина")
     std::vector<UnitHit> units;  // every unit the words may name, the most likely first
 };
 

@@ -20,8 +20,8 @@ constexpr UnitWordForms words(std::string_view name, std::string_view one, std::
     return {name, one, few, many, few, {}};
 }
 
-constexpr UnitWordForms words4(std::string_view name, std::string_view one, std::string_view few,
-                               std::string_view many, std::string_view fraction) {
+constexpr UnitWordForms words4(std::string_view name, std::string_view one, std::string_view few, std::string_view many,
+                               std::string_view fraction) {
     return {name, one, few, many, fraction, {}};
 }
 

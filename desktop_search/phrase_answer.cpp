@@ -152,9 +152,8 @@ std::string mixedUnitsText(long double baseValue, const std::vector<UnitHit>& un
         if (wholes[k] != 0) add(wholeText(wholes[k], format), units[k]);
     if (text.empty() || !printsZero(lastText)) add(lastText, units[count - 1]);
     if (baseValue < 0 && !(text.starts_with('-'))) {
-        const bool allZero = printsZero(lastText) && std::all_of(wholes.begin(), wholes.end(), [](long double w) {
-                                 return w == 0;
-                             });
+        const bool allZero =
+            printsZero(lastText) && std::all_of(wholes.begin(), wholes.end(), [](long double w) { return w == 0; });
         if (!allZero) text.insert(0, "-");
     }
     return text;
@@ -180,9 +179,15 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format, 
         try {
             answer.number = choice.amounts.size() > 1 ? sumAsTyped(choice, definitions) : choice.amounts.front().number;
             const long double base = baseValueOf(choice.from, answer.number, definitions);
-            PhraseAnswerLine line{choice.from, choice.targets.front(), choice.targets, false, answer.number,
-                                  answer.asked, mixedUnitsText(base, choice.targets, format, definitions),
-                                  {}, phraseDescription(choice.from, choice.targets)};
+            PhraseAnswerLine line{choice.from,
+                                  choice.targets.front(),
+                                  choice.targets,
+                                  false,
+                                  answer.number,
+                                  answer.asked,
+                                  mixedUnitsText(base, choice.targets, format, definitions),
+                                  {},
+                                  phraseDescription(choice.from, choice.targets)};
             line.title = lineTitle(line);
             answer.lines.push_back(std::move(line));
         } catch (const MernixError& e) {
@@ -207,8 +212,8 @@ PhraseAnswer answerPhrase(std::string_view phrase, const DisplayFormat& format, 
     for (const UnitHit& to : targets) {
         const std::string& value = fields.textAt(to.unit->slot);
         if (value.empty()) continue;  // not reached before an overflow
-        PhraseAnswerLine line{choice.from, to, {}, false, answer.number, answer.asked, value, {},
-                              phraseDescription(choice.from, to)};
+        PhraseAnswerLine line{
+            choice.from, to, {}, false, answer.number, answer.asked, value, {}, phraseDescription(choice.from, to)};
         line.title = lineTitle(line);
         answer.lines.push_back(std::move(line));
     }
@@ -229,8 +234,8 @@ std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& t
     }
     const std::string& value = fields.textAt(to.unit->slot);
     if (value.empty()) return std::nullopt;
-    PhraseAnswerLine line{from, to, {}, false, std::string(number), std::string(asked), value, {},
-                          phraseDescription(from, to)};
+    PhraseAnswerLine line{
+        from, to, {}, false, std::string(number), std::string(asked), value, {}, phraseDescription(from, to)};
     line.title = lineTitle(line);
     return line;
 }
@@ -238,12 +243,19 @@ std::optional<PhraseAnswerLine> convertOne(const UnitHit& from, const UnitHit& t
 std::optional<PhraseAnswerLine> convertMixed(const UnitHit& from, const std::vector<UnitHit>& to,
                                              std::string_view number, std::string_view asked,
                                              const DisplayFormat& format, Definitions definitions) {
-    if (to.size() < 2) return to.empty() ? std::nullopt : convertOne(from, to.front(), number, asked, format, definitions);
+    if (to.size() < 2)
+        return to.empty() ? std::nullopt : convertOne(from, to.front(), number, asked, format, definitions);
     for (const UnitHit& t : to)
         if (t.category != from.category || !oneUnitInBase(t.unit->toBase)) return std::nullopt;
     try {
-        PhraseAnswerLine line{from, to.front(), to, false, std::string(number), std::string(asked),
-                              mixedUnitsText(baseValueOf(from, number, definitions), to, format, definitions), {},
+        PhraseAnswerLine line{from,
+                              to.front(),
+                              to,
+                              false,
+                              std::string(number),
+                              std::string(asked),
+                              mixedUnitsText(baseValueOf(from, number, definitions), to, format, definitions),
+                              {},
                               phraseDescription(from, to)};
         line.title = lineTitle(line);
         return line;

@@ -42,14 +42,18 @@ TEST(UnitWordForms, TheNumberAsPrintedChoosesTheForm) {
         const char* number;
         NumberAgreement form;
     } cases[] = {
-        {"1", NumberAgreement::One},       {"21", NumberAgreement::One},       {"101", NumberAgreement::One},
-        {"-1", NumberAgreement::One},      {"2", NumberAgreement::Few},        {"4", NumberAgreement::Few},
-        {"22", NumberAgreement::Few},      {"-3", NumberAgreement::Few},       {"0", NumberAgreement::Many},
-        {"5", NumberAgreement::Many},      {"11", NumberAgreement::Many},      {"12", NumberAgreement::Many},
-        {"14", NumberAgreement::Many},     {"111", NumberAgreement::Many},     {"20", NumberAgreement::Many},
-        {"1 000", NumberAgreement::Many},  {"1\u00A0001", NumberAgreement::One}, {"0,5", NumberAgreement::Fraction},
-        {"9,73", NumberAgreement::Fraction}, {"1,0", NumberAgreement::Fraction}, {"-2,5", NumberAgreement::Fraction},
-        {"1E006", NumberAgreement::Many},  {"2E+003", NumberAgreement::Many},  {"2,2E005", NumberAgreement::Fraction},
+        {"1", NumberAgreement::One},           {"21", NumberAgreement::One},
+        {"101", NumberAgreement::One},         {"-1", NumberAgreement::One},
+        {"2", NumberAgreement::Few},           {"4", NumberAgreement::Few},
+        {"22", NumberAgreement::Few},          {"-3", NumberAgreement::Few},
+        {"0", NumberAgreement::Many},          {"5", NumberAgreement::Many},
+        {"11", NumberAgreement::Many},         {"12", NumberAgreement::Many},
+        {"14", NumberAgreement::Many},         {"111", NumberAgreement::Many},
+        {"20", NumberAgreement::Many},         {"1 000", NumberAgreement::Many},
+        {"1\u00A0001", NumberAgreement::One},  {"0,5", NumberAgreement::Fraction},
+        {"9,73", NumberAgreement::Fraction},   {"1,0", NumberAgreement::Fraction},
+        {"-2,5", NumberAgreement::Fraction},   {"1E006", NumberAgreement::Many},
+        {"2E+003", NumberAgreement::Many},     {"2,2E005", NumberAgreement::Fraction},
         {"1E-006", NumberAgreement::Fraction}, {"3E000", NumberAgreement::Few},
     };
     for (const auto& c : cases) EXPECT_EQ(agreementOf(c.number), c.form) << c.number;

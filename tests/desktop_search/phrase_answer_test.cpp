@@ -55,10 +55,10 @@ TEST(PhraseAnswer, TheDisplayFormatApplies) {
 }
 
 TEST(PhraseAnswer, WithoutAToUnitListsFiveUsualUnits) {
-    EXPECT_EQ(
-        titles(answerPhrase("2 вершка", kDefaultDisplayFormat)),
-        (std::vector<std::string>{"2 вершка = 0,0889 метра", "2 вершка = 8,89 сантиметра",
-                                  "2 вершка = 8,89E-005 километра", "2 вершка = 0,29167 фута", "2 вершка = 3,5 дюйма"}));
+    EXPECT_EQ(titles(answerPhrase("2 вершка", kDefaultDisplayFormat)),
+              (std::vector<std::string>{"2 вершка = 0,0889 метра", "2 вершка = 8,89 сантиметра",
+                                        "2 вершка = 8,89E-005 километра", "2 вершка = 0,29167 фута",
+                                        "2 вершка = 3,5 дюйма"}));
 }
 
 TEST(PhraseAnswer, NothingToConvertGivesNoLines) {
@@ -125,7 +125,8 @@ TEST(PhraseAnswer, SeveralPartsAreTheirSumInTheFirstUnit) {
         {"2 аршина 5 вершков в см", Definitions::Tables, "2,3125", "2 аршина 5 вершков = 164,47 сантиметра"},
         {"5 ft 3 in in m", Definitions::Tables, "5,25", "5 ft 3 in = 1,6002 метра"},
         {"-5 ft 3 in in m", Definitions::Tables, "-5,25", "-5 ft 3 in = -1,6002 метра"},
-        {"1 сажень 1 аршин в аршинах", Definitions::Tables, "1,3333392701969757617", "1 сажень 1 аршин = 3,9999 аршина"},
+        {"1 сажень 1 аршин в аршинах", Definitions::Tables, "1,3333392701969757617",
+         "1 сажень 1 аршин = 3,9999 аршина"},
         {"1 сажень 1 аршин в аршинах", Definitions::Exact, "1,3333333333333333333", "1 сажень 1 аршин = 4 аршина"},
     };
     for (const auto& c : cases) {
@@ -137,8 +138,7 @@ TEST(PhraseAnswer, SeveralPartsAreTheirSumInTheFirstUnit) {
     // A part the window would refuse, and a sum beyond the range.
     EXPECT_EQ(answerPhrase("2 аршина 1.2.3 вершка в см", kDefaultDisplayFormat).error.value_or(""),
               "'1,2,3' is not a valid floating point value.");
-    EXPECT_EQ(answerPhrase("1 м 1e4932 км в м", kDefaultDisplayFormat).error.value_or(""),
-              "Floating point overflow.");
+    EXPECT_EQ(answerPhrase("1 м 1e4932 км в м", kDefaultDisplayFormat).error.value_or(""), "Floating point overflow.");
 }
 
 // Rows whose words are another row's name their variant; the answer alone
@@ -157,7 +157,8 @@ TEST(PhraseAnswer, RowsOfOneWordNameTheirVariant) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> rows;
-        for (const PhraseAnswerLine& line : answerRows(answerPhrase(c.phrase, kDefaultDisplayFormat), kDefaultDisplayFormat)) {
+        for (const PhraseAnswerLine& line :
+             answerRows(answerPhrase(c.phrase, kDefaultDisplayFormat), kDefaultDisplayFormat)) {
             rows.push_back(line.title);
             // The identifier keeps what the title names.
             const auto again = searchResultLine(*readSearchResultId(searchResultId(line, line.number, line.asked)),
