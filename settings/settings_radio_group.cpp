@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "ui/text_fit.h"
+
 namespace mernix {
 
 SettingsRadioGroup::SettingsRadioGroup(const QString& caption, const QStringList& items, int columns,
@@ -66,6 +68,26 @@ void SettingsRadioGroup::arrangeItems() {
         const int column = i / perColumn;
         const int row = i % perColumn;
         item(i)->setGeometry(left + column * cellWidth, top + row * cellHeight, cellWidth, cellHeight);
+    }
+    fitItemTexts();
+}
+
+// The cells were drawn for Fusion's small indicator; a style with a larger
+// one (Adwaita) leaves less room beside it. Items whose text would be cut
+// get the group's face narrowed (made smaller only as a last resort), one
+// face for all items of the group so that they stay alike; where every text
+// fits, the items keep the group's own face.
+void SettingsRadioGroup::fitItemTexts() {
+    const QFont own = font();
+    QFont fitted = own;
+    for (int i = 0; i < count(); ++i) fitted = fittingFont(fitted, item(i)->text(), radioButtonTextRoom(*item(i)));
+    for (int i = 0; i < count(); ++i) {
+        QRadioButton* button = item(i);
+        if (fitted == own) {
+            if (button->testAttribute(Qt::WA_SetFont)) button->setFont(QFont());
+        } else if (button->font() != fitted) {
+            button->setFont(fitted);
+        }
     }
 }
 

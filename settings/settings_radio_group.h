@@ -30,6 +30,7 @@ protected:
 
 private:
     void arrangeItems();
+    void fitItemTexts();
 
     QButtonGroup* buttons_;
     int columns_;

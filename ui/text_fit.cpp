@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QWidget>
 #include <initializer_list>
@@ -70,6 +72,14 @@ int lineEditTextRoom(const QLineEdit& field) {
     constexpr int kLineEditSideMargin = 2;
     constexpr int kCursorWidth = 1;
     return contents.width() - 2 * kLineEditSideMargin - kCursorWidth;
+}
+
+int radioButtonTextRoom(const QRadioButton& button) {
+    button.ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button).width();
 }
 
 namespace {

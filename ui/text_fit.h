@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace mernix {
@@ -36,6 +37,11 @@ QFont fittingFont(QFont font, const QString& text, int width, bool mayShrink = t
 // style may set when it polishes the field, so it is polished first), the two
 // pixels the line edit keeps each side and the one its cursor takes.
 int lineEditTextRoom(const QLineEdit& field);
+
+// The pixels a radio button has for its text beside its indicator, as its own
+// style lays it out at the button's present size (the Adwaita styles draw a
+// far larger indicator than Fusion).
+int radioButtonTextRoom(const QRadioButton& button);
 
 // Gives widget the widest cut of the main-window face in which text takes at
 // most available pixels; when even the narrowest cut is too wide, that cut

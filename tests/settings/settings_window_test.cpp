@@ -10,12 +10,14 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "engine/conversion.h"
 #include "engine/display_format.h"
 #include "settings/settings_radio_group.h"
+#include "tests/caption_room.h"
 #include "tests/recording_fields.h"
 #include "tests/text_compare.h"
 
@@ -154,6 +156,31 @@ TEST_F(SettingsWindow, GroupsAndButtonsDoNotOverlap) {
     for (QPushButton* button : {form.Button1, form.Button2, form.Button3})
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 6, button->width())
             << button->text().toStdString();
+}
+
+// Every caption shows whole in the room the running style leaves it (the
+// Adwaita styles keep wider margins than Fusion), with the window as a user
+// first sees it.
+TEST_F(SettingsWindow, EveryCaptionFitsTheRoomItsStyleLeaves) {
+    form.show();
+    for (SettingsRadioGroup* group : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3}) {
+        const testing::CaptionFit title = testing::captionFit(*group);
+        EXPECT_LE(title.advance, title.room) << testing::captionFitReport(*group, title);
+        for (int i = 0; i < group->count(); ++i) {
+            const testing::CaptionFit item = testing::captionFit(*group->item(i));
+            EXPECT_LE(item.advance, item.room) << testing::captionFitReport(*group->item(i), item);
+        }
+    }
+    for (QPushButton* button : {form.Button1, form.Button2, form.Button3}) {
+        const testing::CaptionFit fit = testing::captionFit(*button);
+        EXPECT_LE(fit.advance, fit.room) << testing::captionFitReport(*button, fit);
+    }
+}
+
+TEST_F(SettingsWindow, RunsUnderTheStyleItNames) {
+    const char* style = std::getenv("QT_STYLE_OVERRIDE");
+    if (style == nullptr || *style == '\0') GTEST_SKIP() << "the default style";
+    EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromUtf8(style).toLower());
 }
 
 TEST_F(SettingsWindow, NothingSelectedUntilTheDefaultsAreApplied) {

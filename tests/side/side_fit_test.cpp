@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <cstdlib>
 
@@ -12,6 +14,7 @@
 #include "side/Unit2.h"
 #include "side/Unit3.h"
 #include "side/Unit4.h"
+#include "tests/caption_room.h"
 #include "tests/qt_environment.h"
 #include "tests/ui/shown_text_checks.h"
 
@@ -57,6 +60,23 @@ TEST_F(SideFit, UnitNamesShowFromTheirFirstLetter) {
                 << where(*form, row);
             EXPECT_FALSE(testing::scrolledToItsEnd(*name)) << where(*form, row);
         }
+}
+
+// Every button's caption shows whole in the room the running style leaves
+// it, and the note keeps its text inside its label and the window.
+TEST_F(SideFit, CaptionsShowWhole) {
+    for (SideForm* form : forms) {
+        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+            const testing::CaptionFit fit = testing::captionFit(*button);
+            EXPECT_LE(fit.advance, fit.room)
+                << form->objectName().toStdString() << " " << testing::captionFitReport(*button, fit);
+        }
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << form->objectName().toStdString() << " " << label->objectName().toStdString();
+            EXPECT_TRUE(form->rect().contains(label->geometry())) << label->objectName().toStdString();
+        }
+    }
 }
 
 // Every row entered with numbers of the widest forms FloatToStr prints:
