@@ -1,15 +1,14 @@
 #include "catalogue/formula.h"
 
-#include <cmath>
+#include <iterator>
+#include <stdexcept>
 
 namespace mernix {
 
-__attribute__((noinline)) long double powerFactor(long double k, long double a) {
-    // The empty asm makes both operands opaque to the optimiser.
-    asm volatile("" : "+m"(k), "+m"(a));
-    const long double lnA = logl(a);
-    const long double exponent = k * lnA;
-    return expl(exponent);
+long double powerFactor(long double k, long double a) {
+    const std::size_t i = tabledPowerIndex(k, a);
+    if (i == std::size(kTabledPowers)) throw std::logic_error("e^(k·ln a) is not in the table of powers");
+    return kTabledPowers[i].value;
 }
 
 long double evaluate(const Formula& f, long double v) {

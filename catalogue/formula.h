@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "catalogue/power_table.h"
+
 namespace mernix {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -25,7 +27,7 @@ enum class OpKind : std::uint8_t {
     Sub,         // v − c
     MulSquare,   // (c)² × v, the square formed as c × c
     DivSquare,   // v ÷ (c)²
-    MulPower,    // e^(k·ln c) × v, formed at run time by the C library
+    MulPower,    // e^(k·ln c) × v, the power taken from kTabledPowers
     DivPower,    // v ÷ e^(k·ln c)
     Reciprocal,  // 1 ÷ v, one extended division; infinite for v = 0
 };
@@ -50,11 +52,12 @@ struct Formula {
     constexpr Formula mulSquare(ExtendedConstant auto c) const { return with({OpKind::MulSquare, c, 0.0L}); }
     constexpr Formula divSquare(ExtendedConstant auto c) const { return with({OpKind::DivSquare, c, 0.0L}); }
     // e^(k·ln a)
+    // e^(k·ln a), which must have its row in kTabledPowers (power_table.h).
     constexpr Formula mulPower(ExtendedConstant auto k, ExtendedConstant auto a) const {
-        return with({OpKind::MulPower, a, k});
+        return with({OpKind::MulPower, tabled(k, a), k});
     }
     constexpr Formula divPower(ExtendedConstant auto k, ExtendedConstant auto a) const {
-        return with({OpKind::DivPower, a, k});
+        return with({OpKind::DivPower, tabled(k, a), k});
     }
 
     // 1 ÷ v: a period from a frequency and back.
@@ -63,6 +66,10 @@ struct Formula {
     constexpr bool isIdentity() const { return count == 0; }
 
 private:
+    static constexpr long double tabled(long double k, long double a) {
+        if (tabledPowerIndex(k, a) == std::size(kTabledPowers)) throw "e^(k·ln a) needs its row in power_table.h";
+        return a;
+    }
     constexpr Formula with(Op op) const {
         Formula f = *this;
         if (f.count >= f.ops.size()) throw "a formula has at most six steps";
@@ -78,9 +85,9 @@ private:
 inline constexpr Formula X{};
 inline constexpr Formula B{};
 
-// e^(k·ln a) as the C library computes it at run time (logl, then expl).
-// Kept out of line and fed through memory so the compiler cannot fold it
-// into a correctly rounded constant, which differs in the last bits.
+// e^(k·ln a) from kTabledPowers: the value glibc's logl and expl give at
+// run time on Linux, on every platform. Throws std::logic_error for a pair
+// the table does not hold (the builders let none through).
 long double powerFactor(long double k, long double a);
 
 // Applies the formula's steps to v. Non-finite results are the caller's

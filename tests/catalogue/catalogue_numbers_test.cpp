@@ -1,16 +1,19 @@
 // The numbers inside the catalogue: each constant is the extended value
 // nearest to its decimal, the derived factors are the extended results they
-// stand for, and the powers e^(k·ln a) come from the C library at run time.
+// stand for, and the powers e^(k·ln a) are glibc's run-time values, tabled.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/definitions.h"
 #include "catalogue/formula.h"
+#include "catalogue/power_table.h"
 #include "engine/conversion.h"
 #include "engine/float_format.h"
 #include "tests/catalogue/catalogue_fixture.h"
@@ -157,6 +160,48 @@ TEST(CataloguePowers, AreTheCLibraryRunTimeValues) {
     EXPECT_NE(powerFactor(3.0L, 1000.0L), 1e9L);
     EXPECT_NE(powerFactor(4.0L, 10.0L), 10000.0L);
     EXPECT_EQ(FloatToStrF(powerFactor(4.0L, 10.0L), FloatFormat::ffGeneral, 18, 0), "10000");
+}
+
+// e^(k·ln a) as glibc's x87 logl and expl compute it at run time: kept out
+// of line and fed through memory, so that the compiler cannot fold it into a
+// correctly rounded constant.
+__attribute__((noinline)) long double runTimePower(long double k, long double a) {
+    asm volatile("" : "+m"(k), "+m"(a));
+    const long double lnA = logl(a);
+    const long double exponent = k * lnA;
+    return expl(exponent);
+}
+
+// The table holds exactly what the formula gave on Linux before it was a
+// table, so no printed digit changed; a glibc whose expl or logl moves a
+// last bit shows here, not in the program's output.
+TEST(CataloguePowers, TableHoldsGlibcRunTimeValues) {
+#if defined(__GLIBC__) && defined(__x86_64__)
+    for (const TabledPower& p : kTabledPowers)
+        EXPECT_EQ(p.value, runTimePower(p.k, p.a)) << "e^(" << static_cast<double>(p.k) << "·ln "
+                                                   << static_cast<double>(p.a) << ")";
+#else
+    GTEST_SKIP() << "the table's values are glibc's on x86-64 Linux";
+#endif
+}
+
+// The table is the catalogue's: every power of either set of definitions
+// has its row (the builders see to that), and no row is left unused.
+TEST(CataloguePowers, TableHoldsThePowersOfBothDefinitionSets) {
+    std::set<std::size_t> used;
+    for (Definitions set : {Definitions::Tables, Definitions::Exact})
+        for (int n = 1; n <= kCategoryCount; ++n)
+            for (const UnitRow* u : unitsInFillOrder(n, set))
+                for (const Formula* f : {&u->toBase, &u->fromBase})
+                    for (std::uint8_t i = 0; i < f->count; ++i) {
+                        const Op& op = f->ops[i];
+                        if (op.kind != OpKind::MulPower && op.kind != OpKind::DivPower) continue;
+                        const std::size_t row = tabledPowerIndex(op.k, op.c);
+                        ASSERT_LT(row, std::size(kTabledPowers)) << "category " << n << " " << slotToString(u->slot);
+                        used.insert(row);
+                    }
+    EXPECT_EQ(used.size(), std::size(kTabledPowers));
+    EXPECT_THROW(powerFactor(2.0L, 1852.0L), std::logic_error);
 }
 
 // Every power row of volume and section modulus is a cube, every one of
