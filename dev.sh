@@ -5,6 +5,7 @@
 #   ./dev.sh build  build only (no installs)
 #   ./dev.sh sanitize  the whole suite built with AddressSanitizer and UBSan
 #   ./dev.sh fuzz      each libFuzzer target for FUZZ_SECONDS (default 60)
+#   ./dev.sh windows   mernix-cli.exe cross-built with mingw-w64, tested under wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -143,6 +144,24 @@ fuzz() {
   rm -rf "$work"
 }
 
+# mernix-cli.exe for 64-bit Windows, cross-built with mingw-w64 in
+# ${BUILD_DIR}-windows and run under wine against the Linux build's
+# mernix-cli and its tests; then the zip for Windows users (docs/windows.md).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)
+windows() {
+  PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+  install_missing
+  local werror=OFF dir=${BUILD_DIR}-windows
+  [ "${CI:-}" = "true" ] && werror=ON
+  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERNIX_WERROR="$werror" >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target mernix-cli cli_tests
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF -DMERNIX_WERROR="$werror" -DMERNIX_LINUX_BUILD="$PWD/$BUILD_DIR" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 1800)
+  (cd "$dir" && cpack >/dev/null && python3 -m zipfile -l mernix-cli-*-win64.zip)
+}
+
 case "${1:-run}" in
   # The window needs only its own program; the tests and benchmarks wait for `test`.
   run) install_missing; build mernix; exec "$BUILD_DIR/app/mernix" ;;
@@ -150,5 +169,6 @@ case "${1:-run}" in
   build) build ;;
   sanitize) install_missing; sanitize ;;
   fuzz) install_missing; fuzz ;;
-  *) echo "usage: $0 run|test|build|sanitize|fuzz" >&2; exit 2 ;;
+  windows) windows ;;
+  *) echo "usage: $0 run|test|build|sanitize|fuzz|windows" >&2; exit 2 ;;
 esac

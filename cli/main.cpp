@@ -5,12 +5,12 @@
 #include <cstring>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/locale_grouping.h"
 #include "cli/output_buffer.h"
+#include "cli/process_setup.h"
 #include "cli/usage_text.h"
 #include "engine/group_separator.h"
 
@@ -45,10 +45,11 @@ int run(const Invocation& inv, OutputBuffer& out) {
 
 int main(int argc, char** argv) {
     using namespace mernix::cli;
+    prepareStandardStreams();
     OutputBuffer out(STDOUT_FILENO);
     int status = 0;
     try {
-        const Invocation inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        const Invocation inv = parseCommandLine(programArguments(argc, argv));
         status = run(inv, out);
     } catch (const UsageError& e) {
         // A "did you mean ...?" question ends its own sentence.

@@ -1,7 +1,5 @@
 #include "engine/number_parser.h"
 
-#include <locale.h>
-#include <stdlib.h>
 #include <cmath>
 #include <string>
 
@@ -57,7 +55,7 @@ std::optional<long double> parseNumber(std::string_view text) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
 
-    const long double value = strtold_l(c.c_str(), nullptr, cLocale());
+    const long double value = strtoldC(c.c_str());
     if (std::isinf(value)) return std::nullopt;
     return value;
 }

@@ -1,7 +1,5 @@
 #include "engine/powers_of_ten.h"
 
-#include <locale.h>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +38,7 @@ long double computePower(int k) {
     if (k < 0 && k >= -27) return 1.0L / computePower(-k);
     char text[16];
     std::snprintf(text, sizeof text, "1e%d", k);
-    return strtold_l(text, nullptr, cLocale());
+    return strtoldC(text);
 }
 
 // Little-endian multi-word unsigned integer, just enough for one comparison.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -57,7 +58,16 @@ pid_t spawnCli(const std::vector<std::string>& args, const posix_spawn_file_acti
 
 }  // namespace
 
-const char* cliPath() { return MERNIX_CLI_PATH; }
+// MERNIX_CLI_UNDER_TEST names another program to run instead of the one
+// built beside the tests: the Windows build runs this suite against its .exe
+// under wine through a small launcher (tests/windows).
+const char* cliPath() {
+    static const char* const path = [] {
+        const char* other = std::getenv("MERNIX_CLI_UNDER_TEST");
+        return other != nullptr && *other != '\0' ? other : MERNIX_CLI_PATH;
+    }();
+    return path;
+}
 
 CliResult runCli(const std::vector<std::string>& args, const CliOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);  // the child may exit before reading all its input

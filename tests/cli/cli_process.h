@@ -37,7 +37,8 @@ inline CliOptions withStdoutTo(std::string path) {
     return o;
 }
 
-// The path of the program under test, from the build.
+// The path of the program under test: the build's, or the one
+// MERNIX_CLI_UNDER_TEST names.
 const char* cliPath();
 
 CliResult runCli(const std::vector<std::string>& args, const CliOptions& options = {});
