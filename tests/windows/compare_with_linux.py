@@ -103,8 +103,8 @@ def compare_cases(linux, windows):
             problems.append(f"standard output differs:\n  Linux:   {show(want.stdout)!r}\n  Windows: {show(got.stdout)!r}")
         if got.stderr != want.stderr:
             problems.append(f"standard error differs:\n  Linux:   {show(want.stderr)!r}\n  Windows: {show(got.stderr)!r}")
-        if status != 0 and not want.stderr:
-            problems.append("an error without a message")
+        if status != 0 and not want.stderr and b"ERROR\t" not in want.stdout:
+            problems.append("an error without a message (on standard error, or a batch's ERROR line)")
         if problems:
             failures += 1
             print(f"FAIL {name}: {' '.join(args)}")
@@ -147,7 +147,9 @@ def compare_corpus(linux, windows):
                 setting = f"{definitions} {notation} precision {precision} digits {digits}"
                 want_lines = want.stdout.split(b"\n")
                 total_lines += len(want_lines) - 1
-                if want.returncode != 0 or got.returncode != want.returncode or want.stderr != got.stderr:
+                # Overflowing rows make the batch exit 1 (ERROR lines): the
+                # same status on both is what counts.
+                if got.returncode != want.returncode or want.stderr != got.stderr:
                     failures += 1
                     print(f"FAIL {setting}: exit {got.returncode} on Windows, {want.returncode} on Linux; "
                           f"standard error {show(got.stderr)!r} against {show(want.stderr)!r}")

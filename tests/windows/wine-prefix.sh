@@ -16,9 +16,10 @@ case "$action" in
     if [ -f "$WINEPREFIX/system.reg" ]; then wineboot -u; else wineboot -i; fi
     # A server that waits two minutes after its last client, instead of
     # three seconds, keeps the tests' many short runs from starting wine's
-    # services anew each time.
+    # services anew each time. It stays in the foreground when started by
+    # itself: in the background, its output away from ctest's pipes.
     wineserver -w
-    wineserver -p120
+    wineserver -p120 </dev/null >/dev/null 2>&1 &
     ;;
   stop)
     wineserver -k || true
