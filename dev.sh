@@ -151,10 +151,9 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)
 windows() {
   PACKAGES+=("${WINDOWS_PACKAGES[@]}")
   install_missing
+  build mernix-cli cli_tests
   local werror=OFF dir=${BUILD_DIR}-windows
   [ "${CI:-}" = "true" ] && werror=ON
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERNIX_WERROR="$werror" >/dev/null
-  cmake --build "$BUILD_DIR" -j "$JOBS" --target mernix-cli cli_tests
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF -DMERNIX_WERROR="$werror" -DMERNIX_LINUX_BUILD="$PWD/$BUILD_DIR" >/dev/null
   cmake --build "$dir" -j "$JOBS"
