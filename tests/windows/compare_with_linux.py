@@ -180,7 +180,8 @@ def set_user_thousands_separator(separator):
         command = [wine, "reg", "delete", key, "/v", "sThousand", "/f"]
     else:
         command = [wine, "reg", "add", key, "/v", "sThousand", "/d", separator, "/f"]
-    subprocess.run(command, capture_output=True, timeout=600, check=separator is not None)
+    environment = dict(os.environ, TMPDIR=os.environ["WINEPREFIX"] + "-tmp")  # the shared server's
+    subprocess.run(command, capture_output=True, timeout=600, check=separator is not None, env=environment)
 
 
 def compare_grouping(_linux, windows):

@@ -10,4 +10,6 @@ case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
   *.UTF-8 | *.utf8) ;;
   *) export LC_CTYPE=C.UTF-8; unset LC_ALL ;;
 esac
+# The tests' shared wine server has its socket here (wine-prefix.sh).
+export TMPDIR="$WINEPREFIX-tmp"
 exec "${MERNIX_WINE:-wine}" "$MERNIX_WINDOWS_CLI" "$@"

@@ -8,9 +8,14 @@
 set -eu
 action=$1
 export WINEPREFIX=$2 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# wine keeps its server's socket under TMPDIR, which every test has of its
+# own: one folder beside the prefix lets the tests share one server, and
+# lets `stop` find it.
+export TMPDIR="$WINEPREFIX-tmp"
 case "$action" in
   start)
     mkdir -p "$WINEPREFIX"
+    mkdir -p -m 700 "$TMPDIR"
     # wineboot -i makes the prefix (the first time takes up to a minute);
     # -u only brings an existing one up to date.
     if [ -f "$WINEPREFIX/system.reg" ]; then wineboot -u; else wineboot -i; fi
