@@ -51,7 +51,6 @@ struct Formula {
     constexpr Formula sub(ExtendedConstant auto c) const { return with({OpKind::Sub, c, 0.0L}); }
     constexpr Formula mulSquare(ExtendedConstant auto c) const { return with({OpKind::MulSquare, c, 0.0L}); }
     constexpr Formula divSquare(ExtendedConstant auto c) const { return with({OpKind::DivSquare, c, 0.0L}); }
-    // e^(k·ln a)
     // e^(k·ln a), which must have its row in kTabledPowers (power_table.h).
     constexpr Formula mulPower(ExtendedConstant auto k, ExtendedConstant auto a) const {
         return with({OpKind::MulPower, tabled(k, a), k});
