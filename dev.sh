@@ -155,9 +155,9 @@ windows() {
   local werror=OFF dir=${BUILD_DIR}-windows
   [ "${CI:-}" = "true" ] && werror=ON
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF -DMERNIX_WERROR="$werror" -DMERNIX_LINUX_BUILD="$PWD/$BUILD_DIR" >/dev/null
+    -DMERNIX_GUI=OFF -DMERNIX_BENCH=OFF -DMERNIX_WERROR="$werror" -DMERNIX_LINUX_BUILD="$(cd "$BUILD_DIR" && pwd)" >/dev/null
   cmake --build "$dir" -j "$JOBS"
-  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 1800)
+  (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$JOBS" --timeout 1800)
   (cd "$dir" && cpack >/dev/null && python3 -m zipfile -l mernix-cli-*-win64.zip)
 }
 
