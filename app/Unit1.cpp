@@ -224,14 +224,17 @@ void TForm1::centreOnDesktop() { recentreOnDesktop(); }
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
-        activatedOnce_ = true;
-        // The first focus (the selected category) shows before any key is
-        // pressed: the window may be used from the keyboard alone.
-        showFocusIndicator(this);
-        FormActivate();
-    }
+    if (event->type() == QEvent::WindowActivate) completeFirstActivation();
     return handled;
+}
+
+void TForm1::completeFirstActivation() {
+    if (activatedOnce_) return;
+    activatedOnce_ = true;
+    // The first focus (the selected category) shows before any key is
+    // pressed: the window may be used from the keyboard alone.
+    showFocusIndicator(this);
+    FormActivate();
 }
 
 bool TForm1::focusNextPrevChild(bool next) {

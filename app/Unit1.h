@@ -110,6 +110,11 @@ public:
     // The search box over the client area, made the first time it is asked for.
     mernix::UnitSearchBox* searchBox();
     void FormActivate();
+    // What the window's first activation does (the display defaults), done
+    // now if that activation has not come yet: a conversion asked for from
+    // outside may arrive before the window system activates the window, or
+    // without it ever doing so, and must show the digits typed ones show.
+    void completeFirstActivation();
     // Enter in the value field of a slot (the key handlers' conversion).
     void EditEnter(mernix::Slot slot);
     // Empties the 63 value fields that categories use.

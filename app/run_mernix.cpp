@@ -28,13 +28,23 @@ int runMernix(int& argc, char** argv, const AfterFirstFrame& afterFirstFrame) {
     // 1.25 down to 1 would make it a third too large or a fifth too small.
     // QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // With no session bus (an SSH session with X forwarding) the window
+    // starts alone, and starts no bus either.
+    const bool sessionBus = useOnlyAnExistingSessionBus();
     MernixApplication app(argc, argv);
     ApplicationTitle::set(kStartupTitle);
-    // One Мерникс per session: a second start raises the first.
-    if (handOverToRunningInstance()) return 0;
+    // One Мерникс per session: the name first, so that of two quick starts
+    // one builds its window and the other raises it. A holder that does not
+    // answer may have just ended: the name is asked for once more, and
+    // without it this window starts on its own.
+    SingleInstance singleInstance;
+    if (sessionBus && singleInstance.claim() == SingleInstance::Claim::HeldByAnother) {
+        if (handOverToRunningInstance()) return 0;
+        singleInstance.claim();
+    }
 
     MernixWindows windows = createWindows();
-    const SingleInstance singleInstance(*windows.form1);
+    singleInstance.attach(*windows.form1);
     showMainWindow(*windows.form1, iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     // Watched after the owned windows' own watch, so called before it: a
     // window's event filters run from the last installed to the first.

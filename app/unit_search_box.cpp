@@ -194,14 +194,36 @@ void UnitSearchBox::updateList() {
     } else {
         hits = unitsForName(search.name);
     }
-    for (const UnitHit& hit : hits) {
-        auto* item = new QListWidgetItem(foundUnitLabel(hit), list_);
-        item->setData(kCategoryRole, hit.category);
-        item->setData(kSlotRole, slotIndex(hit.unit->slot));
-    }
+    for (const UnitHit& hit : hits) addItem(hit, list_->count());
     if (!hits.empty()) list_->setCurrentRow(0);
     if (status.isEmpty()) status = hits.empty() ? kNothingFound : QStringLiteral("Найдено единиц: %1").arg(hits.size());
     status_->setText(status);
+}
+
+QListWidgetItem* UnitSearchBox::addItem(const UnitHit& hit, int row) {
+    auto* item = new QListWidgetItem(foundUnitLabel(hit));
+    item->setData(kCategoryRole, hit.category);
+    item->setData(kSlotRole, slotIndex(hit.unit->slot));
+    list_->insertItem(row, item);
+    return item;
+}
+
+void UnitSearchBox::openWith(const QString& text, const std::optional<UnitHit>& best) {
+    open();
+    query_->setText(text);  // the list follows the text
+    if (!best) return;
+    QListWidgetItem* chosen = nullptr;
+    for (int row = 0; row < list_->count() && chosen == nullptr; ++row) {
+        QListWidgetItem* item = list_->item(row);
+        if (item->data(kCategoryRole).toInt() == best->category &&
+            item->data(kSlotRole).toInt() == slotIndex(best->unit->slot))
+            chosen = item;
+    }
+    if (chosen == nullptr) {
+        chosen = addItem(*best, 0);
+        status_->setText(QStringLiteral("Найдено единиц: %1").arg(list_->count()));
+    }
+    list_->setCurrentItem(chosen);
 }
 
 void UnitSearchBox::choose(QListWidgetItem* item) {

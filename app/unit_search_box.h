@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "catalogue/unit_search.h"
@@ -52,6 +53,10 @@ public:
     // Shows the box empty over the client area and puts the focus in its
     // text field.
     void open();
+    // Opens the box with a text, as if typed, and chooses best in the list
+    // (added at its top when the words found it not): the desktop search
+    // hands its phrase over this way.
+    void openWith(const QString& text, const std::optional<UnitHit>& best);
     // Hides the box; the focus goes back where it was before open().
     void dismiss();
 
@@ -76,6 +81,7 @@ protected:
 
 private:
     void updateList();
+    QListWidgetItem* addItem(const UnitHit& hit, int row);
     void choose(QListWidgetItem* item);
     void placeOverArea();
     void followFocus(QWidget* now);

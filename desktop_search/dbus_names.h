@@ -21,7 +21,4 @@ inline constexpr char kKlipperService[] = "org.kde.klipper";
 inline constexpr char kKlipperPath[] = "/klipper";
 inline constexpr char kKlipperInterface[] = "org.kde.klipper.klipper";
 
-// The window program's option that serves the searches instead.
-inline constexpr char kSearchServiceOption[] = "--search-service";
-
 }  // namespace mernix::dbus

@@ -9,9 +9,9 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "app/definitions_setting.h"
 #include "desktop_search/dbus_names.h"
 #include "desktop_search/phrase_answer.h"
 #include "desktop_search/search_result_id.h"
@@ -74,28 +74,30 @@ SearchAnswers::SearchAnswers(int idleMs, QObject* parent) : QObject(parent) {
 
 void SearchAnswers::touch() { idle_.start(); }
 
-QStringList SearchAnswers::resultIds(const QString& query) {
+Definitions SearchAnswers::definitions() const { return loadDefinitionsSetting(); }
+
+QStringList SearchAnswers::resultIds(const QString& query, Definitions set) {
     touch();
     if (query.size() > kLongestQuery) return {};
     const QByteArray utf8 = query.toUtf8();
-    const PhraseAnswer answer =
-        answerPhrase(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), kDefaultDisplayFormat);
+    const PhraseAnswer answer = answerPhrase(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                                             kDefaultDisplayFormat, set);
     if (answer.error) return {};
     QStringList ids;
     for (const PhraseAnswerLine& line :
-         answerRows(answer, kDefaultDisplayFormat, Definitions::Tables, static_cast<std::size_t>(kMostResults)))
+         answerRows(answer, kDefaultDisplayFormat, set, static_cast<std::size_t>(kMostResults)))
         ids << fromUtf8(searchResultId(line, line.number, line.asked));
     return ids;
 }
 
-bool SearchAnswers::meta(const QString& id, Meta& out) {
+bool SearchAnswers::meta(const QString& id, Definitions set, Meta& out) {
     touch();
     if (id.size() > kLongestQuery) return false;
     const QByteArray utf8 = id.toUtf8();
     const std::optional<SearchResult> result =
         readSearchResultId(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!result) return false;
-    const std::optional<PhraseAnswerLine> line = searchResultLine(*result, kDefaultDisplayFormat);
+    const std::optional<PhraseAnswerLine> line = searchResultLine(*result, kDefaultDisplayFormat, set);
     if (!line) return false;
     out = {fromUtf8(line->title), fromUtf8(line->description), fromUtf8(line->value)};
     return true;
@@ -117,16 +119,18 @@ void SearchAnswers::open(const QString& id) {
     QDBusConnection::sessionBus().asyncCall(call);
 }
 
-void SearchAnswers::openWindow() {
+void SearchAnswers::openSearch(const QString& text) {
     touch();
+    if (text.size() > kLongestQuery) return;
     QDBusMessage call = QDBusMessage::createMethodCall(dbus::kWindowService, dbus::kWindowPath, dbus::kWindowInterface,
-                                                       QStringLiteral("Activate"));
+                                                       QStringLiteral("ShowSearch"));
+    call << text;
     QDBusConnection::sessionBus().asyncCall(call);
 }
 
 void SearchAnswers::copyValue(const QString& id) {
     Meta m;
-    if (!meta(id, m)) return;
+    if (!meta(id, definitions(), m)) return;
     QDBusMessage call = QDBusMessage::createMethodCall(dbus::kKlipperService, dbus::kKlipperPath,
                                                        dbus::kKlipperInterface, QStringLiteral("setClipboardContents"));
     call << m.value;
@@ -135,20 +139,21 @@ void SearchAnswers::copyValue(const QString& id) {
 }
 
 QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
-    return answers_.resultIds(terms.join(u' '));
+    return answers_.resultIds(terms.join(u' '), answers_.definitions());
 }
 
 // The terms are the whole query again: answered anew, which costs less than
 // remembering the previous answer would save.
 QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
-    return answers_.resultIds(terms.join(u' '));
+    return answers_.resultIds(terms.join(u' '), answers_.definitions());
 }
 
 QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identifiers) {
     QList<QVariantMap> metas;
+    const Definitions set = answers_.definitions();
     for (const QString& id : identifiers.mid(0, kMostResults * 4)) {
         SearchAnswers::Meta m;
-        if (!answers_.meta(id, m)) continue;
+        if (!answers_.meta(id, set, m)) continue;
         metas << QVariantMap{{QStringLiteral("id"), id},
                              {QStringLiteral("name"), m.title},
                              {QStringLiteral("description"), m.description},
@@ -161,7 +166,7 @@ void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStrin
     answers_.open(identifier);
 }
 
-void GnomeSearchProvider::LaunchSearch(const QStringList&, uint) { answers_.openWindow(); }
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) { answers_.openSearch(terms.join(u' ')); }
 
 RemoteActions KRunnerRunner::Actions() {
     answers_.touch();
@@ -170,10 +175,11 @@ RemoteActions KRunnerRunner::Actions() {
 
 RemoteMatches KRunnerRunner::Match(const QString& query) {
     RemoteMatches matches;
-    const QStringList ids = answers_.resultIds(query);
+    const Definitions set = answers_.definitions();
+    const QStringList ids = answers_.resultIds(query, set);
     for (const QString& id : ids) {
         SearchAnswers::Meta m;
-        if (!answers_.meta(id, m)) continue;
+        if (!answers_.meta(id, set, m)) continue;
         const bool first = matches.isEmpty();
         matches << RemoteMatch{id,
                                m.title,
@@ -192,23 +198,19 @@ void KRunnerRunner::Run(const QString& matchId, const QString& actionId) {
         answers_.open(matchId);
 }
 
-bool isSearchServiceMode(int argc, const char* const* argv) {
-    return argc >= 2 && std::strcmp(argv[1], dbus::kSearchServiceOption) == 0;
-}
-
 int runSearchService(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int idleMs = kIdleMs;
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 4 && args[2] == QStringLiteral("--idle-ms")) {
+    if (args.size() == 3 && args[1] == QStringLiteral("--idle-ms")) {
         bool ok = false;
-        idleMs = args[3].toInt(&ok);
+        idleMs = args[2].toInt(&ok);
         if (!ok || idleMs <= 0) {
-            std::fputs("mernix: --idle-ms takes a positive number of milliseconds\n", stderr);
+            std::fputs("mernix-search-service: --idle-ms takes a positive number of milliseconds\n", stderr);
             return 2;
         }
-    } else if (args.size() != 2) {
-        std::fputs("mernix: --search-service takes no arguments but --idle-ms N\n", stderr);
+    } else if (args.size() != 1) {
+        std::fputs("mernix-search-service: takes no arguments but --idle-ms N\n", stderr);
         return 2;
     }
     qDBusRegisterMetaType<RemoteMatch>();
@@ -219,7 +221,8 @@ int runSearchService(int argc, char** argv) {
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::fprintf(stderr, "mernix: no D-Bus session bus: %s\n", qPrintable(bus.lastError().message()));
+        std::fprintf(stderr, "mernix-search-service: no D-Bus session bus: %s\n",
+                     qPrintable(bus.lastError().message()));
         return 1;
     }
     SearchAnswers answers(idleMs);
@@ -228,7 +231,7 @@ int runSearchService(int argc, char** argv) {
     bus.registerObject(dbus::kGnomeProviderPath, &gnome, QDBusConnection::ExportAllSlots);
     bus.registerObject(dbus::kRunnerPath, &runner, QDBusConnection::ExportAllSlots);
     if (!bus.registerService(dbus::kSearchService)) {
-        std::fprintf(stderr, "mernix: the search service runs already (%s)\n", dbus::kSearchService);
+        std::fprintf(stderr, "mernix-search-service: runs already (%s)\n", dbus::kSearchService);
         return 1;
     }
     return app.exec();

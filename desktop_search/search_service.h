@@ -1,5 +1,5 @@
-// The desktop search service: `mernix --search-service`, started by D-Bus
-// activation, no window. It serves GNOME Shell's org.gnome.Shell.SearchProvider2
+// The desktop search service: the program `mernix-search-service`, started
+// by D-Bus activation, no window (QtCore and QtDBus only). It serves GNOME Shell's org.gnome.Shell.SearchProvider2
 // and KRunner's org.kde.krunner1 from the same phrase answers as mernix-cli,
 // opens a result in the window program over D-Bus, and ends after a minute
 // without calls.
@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+
+#include "catalogue/definitions.h"
 
 namespace mernix {
 
@@ -44,8 +46,12 @@ class SearchAnswers : public QObject {
 public:
     explicit SearchAnswers(int idleMs, QObject* parent = nullptr);
 
+    // The set of definitions the user keeps for the window ("Точные
+    // определения"), read again at every call so that a change there
+    // shows here at once.
+    Definitions definitions() const;
     // Result identifiers for a query, best first; none for no phrase.
-    QStringList resultIds(const QString& query);
+    QStringList resultIds(const QString& query, Definitions set);
     // Title, description and the value alone of a result; false for an
     // identifier this program did not make.
     struct Meta {
@@ -53,11 +59,12 @@ public:
         QString description;
         QString value;
     };
-    bool meta(const QString& id, Meta& out);
+    bool meta(const QString& id, Definitions set, Meta& out);
     // Opens the window (started by the bus when none runs) at the result.
     void open(const QString& id);
-    // Raises the window, or starts it.
-    void openWindow();
+    // Opens the window (started by the bus when none runs) with the text in
+    // its unit search.
+    void openSearch(const QString& text);
     // Puts the result's value on Plasma's clipboard.
     void copyValue(const QString& id);
     // Every call restarts the idle time.
@@ -99,11 +106,8 @@ private:
     SearchAnswers& answers_;
 };
 
-// True when the command line asks for the search service.
-bool isSearchServiceMode(int argc, const char* const* argv);
-
 // Serves the searches until a minute passes without calls (the time may be
-// given as "--idle-ms N" after the option). Returns the exit status.
+// given as "--idle-ms N"). Returns the exit status.
 int runSearchService(int argc, char** argv);
 
 }  // namespace mernix

@@ -55,8 +55,9 @@ done
 
 echo "== the desktop search"
 # GNOME Shell's provider and KRunner's runner name the search service, which
-# D-Bus starts as /usr/bin/mernix --search-service; the window program is
-# started the same way for an opened result.
+# D-Bus starts as /usr/libexec/mernix-search-service; the window program is
+# started the same way for an opened result, and the launcher names it by
+# its full path too.
 ini=/usr/share/gnome-shell/search-providers/io.github.mernix.Mernix.search-provider.ini
 runner=/usr/share/krunner/dbusplugins/mernix.desktop
 services=/usr/share/dbus-1/services
@@ -69,8 +70,11 @@ for line in "X-KDE-ServiceTypes=Plasma/Runner" "X-Plasma-API=DBus" \
   "X-Plasma-DBusRunner-Path=/io/github/mernix/Runner"; do
   grep -qxF -- "$line" "$runner" || fail "$runner lacks '$line'"
 done
-grep -qxF "Exec=/usr/bin/mernix --search-service" "$services/io.github.mernix.Mernix.SearchProvider.service" ||
-  fail "the search service's .service file does not start /usr/bin/mernix --search-service"
+[ -x /usr/libexec/mernix-search-service ] || fail "no /usr/libexec/mernix-search-service"
+grep -qxF "Exec=/usr/libexec/mernix-search-service" "$services/io.github.mernix.Mernix.SearchProvider.service" ||
+  fail "the search service's .service file does not start /usr/libexec/mernix-search-service"
 grep -qxF "Exec=/usr/bin/mernix" "$services/io.github.mernix.Mernix.service" ||
   fail "the window's .service file does not start /usr/bin/mernix"
+grep -qxF "Exec=/usr/bin/mernix" /usr/share/applications/mernix.desktop ||
+  fail "the launcher does not start /usr/bin/mernix"
 echo "check-package: the package installs and works"

@@ -9,10 +9,13 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <functional>
 
+#include "app/definitions_setting.h"
 #include "app/single_instance.h"
+#include "app/unit_search_box.h"
 #include "desktop_search/dbus_names.h"
 #include "desktop_search/search_service.h"
 #include "tests/app/main_window_fixture.h"
@@ -34,10 +37,14 @@ class SessionBusTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run inside dbus-run-session";
-        instance = std::make_unique<SingleInstance>(*form);
-        ASSERT_TRUE(instance->registered());
+        takeTheWindowsName();
         select(13);
+    }
+    void takeTheWindowsName() {
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run inside dbus-run-session";
+        instance = std::make_unique<SingleInstance>();
+        ASSERT_EQ(instance->claim(), SingleInstance::Claim::Taken);
+        instance->attach(*form);
     }
     void TearDown() override {
         instance.reset();
@@ -48,6 +55,13 @@ protected:
     std::unique_ptr<SingleInstance> instance;
 };
 
+// Runs the event loop until ready() holds or ms pass. (QTRY_* would report
+// a timeout to QTest's own log, which gtest does not read.)
+template <class Ready>
+bool soon(Ready ready, int ms = 5000) {
+    return QTest::qWaitFor(ready, ms);
+}
+
 QStringList terms(const char* query) { return QString::fromUtf8(query).split(u' ', Qt::SkipEmptyParts); }
 
 TEST_F(SessionBusTest, GnomeActivationSwitchesTheRunningWindowAsTheUnitSearchDoes) {
@@ -56,7 +70,7 @@ TEST_F(SessionBusTest, GnomeActivationSwitchesTheRunningWindowAsTheUnitSearchDoe
     ASSERT_FALSE(ids.value().isEmpty());
     gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), terms("3 аршина в метрах"), 0U);
 
-    QTRY_COMPARE_WITH_TIMEOUT(form->CategoryNumber, std::uint8_t{1}, 5000);
+    ASSERT_TRUE(soon([&] { return form->CategoryNumber == std::uint8_t{1}; })) << "form->CategoryNumber";
     EXPECT_TRUE(form->historicPanelOpen());
     EXPECT_EQ(value(H1(7))->text(), QStringLiteral("3"));
     EXPECT_EQ(value(C1(1))->text(), QStringLiteral("2,1336"));
@@ -78,28 +92,145 @@ TEST_F(SessionBusTest, KRunnerRunAndItsCopyAction) {
     ASSERT_TRUE(bus.registerObject(dbus::kKlipperPath, &klipper, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(bus.registerService(dbus::kKlipperService));
     runner.call(QStringLiteral("Run"), matches.front().id, QStringLiteral("copy"));
-    QTRY_COMPARE_WITH_TIMEOUT(klipper.received, QStringList{QStringLiteral("152,4")}, 5000);
+    ASSERT_TRUE(soon([&] { return klipper.received == QStringList{QStringLiteral("152,4")}; })) << "klipper.received";
     bus.unregisterService(dbus::kKlipperService);
     bus.unregisterObject(dbus::kKlipperPath);
     EXPECT_EQ(form->CategoryNumber, 13) << "copying opens nothing";
 
     runner.call(QStringLiteral("Run"), matches.front().id, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(form->CategoryNumber, std::uint8_t{1}, 5000);
+    ASSERT_TRUE(soon([&] { return form->CategoryNumber == std::uint8_t{1}; })) << "form->CategoryNumber";
     EXPECT_FALSE(form->historicPanelOpen());
     EXPECT_EQ(value(C3(15))->text(), QStringLiteral("5"));
     EXPECT_EQ(value(C2(2))->text(), QStringLiteral("152,4"));
 }
 
-// Identifiers not made by the service open nothing; the window refuses a
-// unit that does not exist.
-TEST_F(SessionBusTest, ForeignIdentifiersAndBadCallsChangeNothing) {
+// Identifiers not made by the service open nothing: the service makes no
+// call to the window for them, so a good result activated after them is
+// the only one the window sees.
+TEST_F(SessionBusTest, ForeignIdentifiersOpenNothing) {
     for (const char* id : {"", "x", "99:C1:1:C1:1:3:3 м", "1:C1:1:C9:1:3:3 м", "1:H2:14:C1:1:3:3 м"})
         gnome.call(QStringLiteral("ActivateResult"), QString::fromUtf8(id), QStringList(), 0U);
-    // A call that is answered after those shows they were all handled.
-    const QDBusReply<QStringList> ids = gnome.call(QStringLiteral("GetInitialResultSet"), terms("1 м"));
+    const QDBusReply<QStringList> ids = gnome.call(QStringLiteral("GetInitialResultSet"), terms("7 м в см"));
     ASSERT_TRUE(ids.isValid());
-    QTest::qWait(200);
+    gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), QStringList(), 0U);
+    ASSERT_TRUE(soon([&] { return value(C1(1))->text() == QStringLiteral("7"); })) << "value(C1(1))->text()";
+    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_TRUE(messages.messages.empty()) << errorsText().toStdString();
+}
+
+// Calls the window's name with gdbus, another client on the bus, while this
+// process's loop runs to answer it. Returns gdbus's exit code and stderr.
+std::pair<int, QString> gdbusCall(const QStringList& methodAndArguments) {
+    QProcess gdbus;
+    gdbus.start(QStringLiteral("gdbus"),
+                QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                            QString::fromLatin1(dbus::kWindowService), QStringLiteral("--object-path"),
+                            QString::fromLatin1(dbus::kWindowPath), QStringLiteral("--method")} +
+                    methodAndArguments);
+    if (!gdbus.waitForStarted(5000)) return {-1, QStringLiteral("gdbus did not start")};
+    if (!QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }, 10000))
+        return {-1, QStringLiteral("gdbus did not end")};
+    return {gdbus.exitCode(), QString::fromUtf8(gdbus.readAllStandardError())};
+}
+
+// The window refuses what names no unit or no number with InvalidArgs and
+// changes nothing; the same call with good arguments then converts.
+TEST_F(SessionBusTest, TheWindowRefusesBadShowConversionArguments) {
+    const QString method = QStringLiteral("io.github.mernix.Mernix1.ShowConversion");
+    const struct {
+        const char* category;
+        const char* slot;
+        const char* number;
+    } bad[] = {
+        {"0", "C1:1", "3"},  {"31", "C1:1", "3"},  {"1000", "C1:1", "3"},  {"1", "C9:1", "3"},
+        {"1", "H2:14", "3"}, {"1", "C1:99", "3"},  {"1", "", "3"},         {"1", "C1:1C1:1C1:1", "3"},
+        {"1", "C1:1", ""},   {"1", "C1:1", "три"}, {"1", "C1:1", "3; rm"}, {"1", "C1:1", "٣"},
+    };
+    for (const auto& c : bad) {
+        const auto [code, error] =
+            gdbusCall({method, QString::fromUtf8(c.category), QString::fromUtf8(c.slot), QString::fromUtf8(c.number)});
+        EXPECT_NE(code, 0) << c.category << " " << c.slot << " " << c.number;
+        EXPECT_TRUE(error.contains(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"))) << error.toStdString();
+    }
+    const auto longNumber = gdbusCall({method, QStringLiteral("1"), QStringLiteral("C1:1"), QString(65, u'1')});
+    EXPECT_TRUE(longNumber.second.contains(QStringLiteral("InvalidArgs"))) << longNumber.second.toStdString();
     EXPECT_EQ(form->CategoryNumber, 13);
+    EXPECT_TRUE(value(C1(1))->text().isEmpty());
+
+    const auto good = gdbusCall({method, QStringLiteral("1"), QStringLiteral("C1:1"), QStringLiteral("3")});
+    EXPECT_EQ(good.first, 0) << good.second.toStdString();
+    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(value(C2(2))->text(), QStringLiteral("300"));
+}
+
+// GNOME's own row of the provider (LaunchSearch) opens the unit search with
+// the phrase, its unit chosen: Enter there converts as the result would.
+TEST_F(SessionBusTest, LaunchSearchOpensTheUnitSearchWithThePhrase) {
+    gnome.call(QStringLiteral("LaunchSearch"), terms("3 аршина в метрах"), 0U);
+    UnitSearchBox* box = form->searchBox();
+    ASSERT_TRUE(soon([&] { return box->isVisible(); })) << "box->isVisible()";
+    EXPECT_EQ(box->queryField()->text(), QStringLiteral("3 аршина в метрах"));
+    ASSERT_NE(box->resultList()->currentItem(), nullptr);
+    EXPECT_EQ(box->resultList()->currentItem()->text(), QStringLiteral("Аршин — Длина, старорусская"));
+    QTest::keyClick(box->queryField(), Qt::Key_Return);
+    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(value(H1(7))->text(), QStringLiteral("3"));
+    EXPECT_EQ(value(C1(1))->text(), QStringLiteral("2,1336"));
+
+    // Words that name no unit still open the box with them, nothing chosen.
+    gnome.call(QStringLiteral("LaunchSearch"), terms("погода"), 0U);
+    ASSERT_TRUE(soon([&] { return box->isVisible(); })) << "box->isVisible()";
+    EXPECT_EQ(box->queryField()->text(), QStringLiteral("погода"));
+    EXPECT_EQ(box->resultList()->currentItem(), nullptr);
+}
+
+// The service converts by the set of definitions the user keeps for the
+// window, and follows a change made there while it runs.
+TEST_F(SessionBusTest, TheServiceFollowsTheKeptDefinitions) {
+    auto firstTitle = [&] {
+        const QDBusMessage match = runner.call(QStringLiteral("Match"), QStringLiteral("3 сажени в метрах"));
+        const auto matches = qdbus_cast<RemoteMatches>(match.arguments().value(0));
+        return matches.isEmpty() ? QString() : matches.front().text;
+    };
+    saveDefinitionsSetting(Definitions::Tables);
+    EXPECT_EQ(firstTitle(), QStringLiteral("3 сажени = 6,4007 Метр"));
+    form->ExactDefinitionsClick(true);  // kept by the window, the service still running
+    EXPECT_EQ(firstTitle(), QStringLiteral("3 сажени = 6,4008 Метр"));
+    const QDBusReply<QStringList> ids = gnome.call(QStringLiteral("GetInitialResultSet"), terms("3 сажени в метрах"));
+    ASSERT_TRUE(ids.isValid());
+    const QDBusMessage metas = gnome.call(QStringLiteral("GetResultMetas"), QStringList{ids.value().front()});
+    const auto list = qdbus_cast<QList<QVariantMap>>(metas.arguments().value(0));
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_EQ(list.front().value(QStringLiteral("clipboardText")).toString(), QStringLiteral("6,4008"));
+    gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), QStringList(), 0U);
+    ASSERT_TRUE(soon([&] { return value(C1(1))->text() == QStringLiteral("6,4008"); })) << "value(C1(1))->text()";
+    form->ExactDefinitionsClick(false);
+    EXPECT_EQ(firstTitle(), QStringLiteral("3 сажени = 6,4007 Метр"));
+}
+
+// A result that starts the window shows the digits of the same conversion
+// typed by hand, though the window system has not activated the window yet.
+class ColdStartTest : public SessionBusTest {
+protected:
+    void SetUp() override {
+        setMessagePort(&messages);
+        ApplicationTitle::set(kStartupTitle);
+        windows = createWindows();  // not shown, not activated
+        form = windows.form1.get();
+        takeTheWindowsName();
+    }
+};
+
+TEST_F(ColdStartTest, AResultShowsTheDigitsTypedOnesShow) {
+    const QDBusReply<QStringList> ids = gnome.call(QStringLiteral("GetInitialResultSet"), terms("2 вершка"));
+    ASSERT_TRUE(ids.isValid());
+    ASSERT_FALSE(ids.value().isEmpty());
+    gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), terms("2 вершка"), 0U);
+    ASSERT_TRUE(soon([&] { return value(H1(8))->text() == QStringLiteral("2"); })) << "value(H1(8))->text()";
+    const QStringList shown = {value(C1(1))->text(), value(C2(2))->text(), value(C3(1))->text()};
+    EXPECT_EQ(shown.mid(0, 2), (QStringList{QStringLiteral("0,0889"), QStringLiteral("8,89")}));
+    typeAndEnter(H1(8), QStringLiteral("2"));
+    EXPECT_EQ((QStringList{value(C1(1))->text(), value(C2(2))->text(), value(C3(1))->text()}), shown);
 }
 
 // A second start of the window program raises the first and ends.
@@ -109,9 +240,36 @@ TEST_F(SessionBusTest, ASecondStartHandsOverAndEnds) {
     second.start();
     ASSERT_TRUE(second.waitForStarted(5000));
     // Our own loop must run to answer its Activate call.
-    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    ASSERT_TRUE(soon([&] { return second.state() == QProcess::NotRunning; }, 10000))
+        << "second.state() == QProcess::NotRunning";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+// Two starts at once on a bus where no window runs: one takes the name and
+// stays, the other hands over to it and ends.
+TEST(SingleInstanceStart, TwoQuickStartsGiveOneWindow) {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    ASSERT_FALSE(bus->isServiceRegistered(QString::fromLatin1(dbus::kWindowService)));
+    QProcess first;
+    QProcess second;
+    for (QProcess* start : {&first, &second})
+        start->setProgram(QString::fromLocal8Bit(qgetenv("MERNIX_INSTALLED_PROGRAM")));
+    first.start();
+    second.start();
+    ASSERT_TRUE(first.waitForStarted(5000) && second.waitForStarted(5000));
+    auto running = [](const QProcess& p) { return p.state() != QProcess::NotRunning; };
+    ASSERT_TRUE(soon([&] { return !running(first) || !running(second); }, 20000))
+        << "!running(first) || !running(second)";
+    QProcess& ended = running(first) ? second : first;
+    QProcess& stays = running(first) ? first : second;
+    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ended.exitCode(), 0);
+    const QDBusReply<uint> owner = bus->servicePid(QString::fromLatin1(dbus::kWindowService));
+    ASSERT_TRUE(owner.isValid());
+    EXPECT_EQ(static_cast<qint64>(owner.value()), stays.processId());
+    stays.terminate();
+    EXPECT_TRUE(stays.waitForFinished(10000));
 }
 
 // The service's resident memory, from /proc.
@@ -164,7 +322,7 @@ TEST_F(SessionBusTest, ABurstOfQueriesIsAnsweredWithoutGrowth) {
             });
         };
         for (int i = 0; i < kInFlight; ++i) sendNext();
-        QTRY_COMPARE_WITH_TIMEOUT(answered, kQueries, 120000);
+        ASSERT_TRUE(soon([&] { return answered == kQueries; }, 120000)) << "answered";
         EXPECT_GT(withResults, 0);
     };
     burst();

@@ -75,6 +75,9 @@ has "$ini" "BusName=io.github.mernix.Mernix.SearchProvider"
 has "$ini" "ObjectPath=/io/github/mernix/SearchProvider"
 has "$ini" "Version=2"
 [[ -f $tree/share/applications/mernix.desktop ]] || fail "the provider's DesktopId names no installed launcher"
+# GNOME Shell drops a provider whose launcher's program it cannot find, and
+# the install's bin folder need not be on PATH: the launcher names it whole.
+has "$tree/share/applications/mernix.desktop" "Exec=$tree/bin/mernix"
 # KRunner reads the runner's .desktop: a D-Bus runner, its service and path.
 runner_file=$tree/share/krunner/dbusplugins/mernix.desktop
 has "$runner_file" "[Desktop Entry]"
@@ -88,10 +91,14 @@ grep -q '^Name=.' "$runner_file" || fail "the runner has no name"
 # installed program, with nothing a shell would read.
 services=$tree/share/dbus-1/services
 has "$services/io.github.mernix.Mernix.SearchProvider.service" "Name=io.github.mernix.Mernix.SearchProvider"
-has "$services/io.github.mernix.Mernix.SearchProvider.service" "Exec=$tree/bin/mernix --search-service"
+has "$services/io.github.mernix.Mernix.SearchProvider.service" "Exec=$tree/libexec/mernix-search-service"
 has "$services/io.github.mernix.Mernix.service" "Name=io.github.mernix.Mernix"
 has "$services/io.github.mernix.Mernix.service" "Exec=$tree/bin/mernix"
-[[ -x $tree/bin/mernix ]] || fail "no installed program"
+[[ -x $tree/bin/mernix && -x $tree/libexec/mernix-search-service ]] || fail "no installed programs"
+# The service needs no widgets: QtCore and QtDBus, no Gui.
+if ldd "$tree/libexec/mernix-search-service" | grep -E 'libQt6(Gui|Widgets)'; then
+  fail "the search service loads Qt's Gui or Widgets"
+fi
 
 cat >"$work/session.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
