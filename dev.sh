@@ -29,6 +29,7 @@ PACKAGES=(
   libxcb1-dev        # the X11 test reads window properties as a window manager does
   adwaita-qt6        # the Adwaita styles, whose wide field margins the text-fitting tests run under
   xdotool            # presses weston's own keys on its nested X window (tests/wayland)
+  strace             # sees whether the window starts a bus of its own (tests/desktop_search)
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}
