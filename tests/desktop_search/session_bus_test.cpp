@@ -187,25 +187,35 @@ TEST_F(SessionBusTest, LaunchSearchOpensTheUnitSearchWithThePhrase) {
 // The service converts by the set of definitions the user keeps for the
 // window, and follows a change made there while it runs.
 TEST_F(SessionBusTest, TheServiceFollowsTheKeptDefinitions) {
-    auto firstTitle = [&] {
+    // What KRunner's first row and GNOME's first result say the value is.
+    auto shownValues = [&] {
         const QDBusMessage match = runner.call(QStringLiteral("Match"), QStringLiteral("3 сажени в метрах"));
         const auto matches = qdbus_cast<RemoteMatches>(match.arguments().value(0));
-        return matches.isEmpty() ? QString() : matches.front().text;
+        const QDBusReply<QStringList> ids =
+            gnome.call(QStringLiteral("GetInitialResultSet"), terms("3 сажени в метрах"));
+        if (matches.isEmpty() || !ids.isValid() || ids.value().isEmpty()) return QStringList();
+        const QDBusMessage metas = gnome.call(QStringLiteral("GetResultMetas"), QStringList{ids.value().front()});
+        const auto list = qdbus_cast<QList<QVariantMap>>(metas.arguments().value(0));
+        if (list.isEmpty()) return QStringList();
+        const QString title = matches.front().text;
+        return QStringList{
+            title.section(QStringLiteral(" = "), 1).section(u' ', 0, 0),
+            list.front().value(QStringLiteral("name")).toString().section(QStringLiteral(" = "), 1).section(u' ', 0, 0),
+            list.front().value(QStringLiteral("clipboardText")).toString()};
     };
+    const QStringList tables(3, QStringLiteral("6,4007"));
+    const QStringList exact(3, QStringLiteral("6,4008"));
     saveDefinitionsSetting(Definitions::Tables);
-    EXPECT_EQ(firstTitle(), QStringLiteral("3 сажени = 6,4007 Метр"));
+    EXPECT_EQ(shownValues(), tables);
     form->ExactDefinitionsClick(true);  // kept by the window, the service still running
-    EXPECT_EQ(firstTitle(), QStringLiteral("3 сажени = 6,4008 Метр"));
+    EXPECT_EQ(shownValues(), exact);
     const QDBusReply<QStringList> ids = gnome.call(QStringLiteral("GetInitialResultSet"), terms("3 сажени в метрах"));
     ASSERT_TRUE(ids.isValid());
-    const QDBusMessage metas = gnome.call(QStringLiteral("GetResultMetas"), QStringList{ids.value().front()});
-    const auto list = qdbus_cast<QList<QVariantMap>>(metas.arguments().value(0));
-    ASSERT_FALSE(list.isEmpty());
-    EXPECT_EQ(list.front().value(QStringLiteral("clipboardText")).toString(), QStringLiteral("6,4008"));
+    ASSERT_FALSE(ids.value().isEmpty());
     gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), QStringList(), 0U);
     ASSERT_TRUE(soon([&] { return value(C1(1))->text() == QStringLiteral("6,4008"); })) << "value(C1(1))->text()";
     form->ExactDefinitionsClick(false);
-    EXPECT_EQ(firstTitle(), QStringLiteral("3 сажени = 6,4007 Метр"));
+    EXPECT_EQ(shownValues(), tables);
 }
 
 // A result that starts the window shows the digits of the same conversion
