@@ -20,6 +20,7 @@ if(GUI)
   set(share "${CMAKE_INSTALL_DATADIR}")
   list(APPEND expected
     "${CMAKE_INSTALL_BINDIR}/mernix"
+    "${CMAKE_INSTALL_LIBEXECDIR}/mernix-search-service"
     "${CMAKE_INSTALL_MANDIR}/man1/mernix.1.gz"
     "${share}/applications/mernix.desktop"
     "${share}/metainfo/${APPSTREAM_ID}.metainfo.xml"
@@ -46,8 +47,10 @@ if(GUI)
   file(STRINGS "${PREFIX}/${share}/applications/mernix.desktop" icon_line REGEX "^Icon=")
   string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_name "${exec_line}")
   string(REGEX REPLACE "^Icon=" "" icon_name "${icon_line}")
-  if(NOT EXISTS "${PREFIX}/${CMAKE_INSTALL_BINDIR}/${exec_name}")
-    message(FATAL_ERROR "the launcher starts '${exec_name}', which is not installed")
+  # By its full installed path: GNOME Shell drops a launcher (and the search
+  # provider that names it) whose program is not found on PATH.
+  if(NOT exec_name STREQUAL "${PREFIX}/${CMAKE_INSTALL_BINDIR}/mernix" OR NOT EXISTS "${exec_name}")
+    message(FATAL_ERROR "the launcher starts '${exec_name}', not the installed ${PREFIX}/${CMAKE_INSTALL_BINDIR}/mernix")
   endif()
   if(NOT EXISTS "${PREFIX}/${share}/icons/hicolor/scalable/apps/${icon_name}.svg")
     message(FATAL_ERROR "the launcher names the icon '${icon_name}', which is not installed")
