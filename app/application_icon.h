@@ -20,9 +20,11 @@ namespace mernix {
 // The pixel file of an image.
 QByteArray iconPixelFile(const QImage& image);
 
-// The image in a pixel file, in Format_ARGB32, sharing its bytes (which must
-// outlive it) on a little-endian machine; a null image when the bytes are not
-// a whole pixel file.
+// The image in a pixel file, in Format_ARGB32; a null image when the bytes
+// are not a whole pixel file. On a little-endian machine the image shares
+// the file's bytes, and keeps them alive as long as it (or a pixmap made
+// from it without conversion) lives, so it is safe however the bytes were
+// made; the file's own QByteArray may go, or be changed, at once.
 QImage iconPixels(const QByteArray& file);
 
 // The icon made of the pixel files among the resources, from the smallest

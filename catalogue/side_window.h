@@ -13,8 +13,12 @@ enum class SideWindow : std::uint8_t {
 };
 
 // Whether a value names a SideWindow, None included. A switch without
-// default: a new window left out here is a -Wswitch warning, and once it is
-// here kSideWindowCount counts it.
+// default, whose -Wswitch is an error in every build (with or without
+// -Werror): a new window left out here stops the build, since
+// kSideWindowCount, which the windows' tables are indexed by, counts only
+// the windows named here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 constexpr bool namesSideWindow(SideWindow window) {
     switch (window) {
         case SideWindow::None:
@@ -24,6 +28,7 @@ constexpr bool namesSideWindow(SideWindow window) {
     }
     return false;
 }
+#pragma GCC diagnostic pop
 
 constexpr int countSideWindows() {
     int count = 0;

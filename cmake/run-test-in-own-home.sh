@@ -6,10 +6,14 @@
 # file dialog keeps its history in ~/.config/QtProject.conf), and none
 # depends on the folder ctest starts it in, on the caller's TMPDIR or on what
 # an earlier test left behind. The folder is not made under the build folder,
-# which may lie deep: a Wayland socket's path must stay short.
+# which may lie deep: a Wayland socket's path must stay short. The folder
+# goes even when ctest kills the test on its time limit
+# (folder-of-this-run.sh).
 #   run-test-in-own-home.sh COMMAND [ARGUMENT...]
 set -eu
-own=$(mktemp -d "${TMPDIR:-/tmp}/mernix-test.XXXXXXXX")
+. "$(dirname "$0")/folder-of-this-run.sh"
+make_run_folder "${TMPDIR:-/tmp}/mernix-test.XXXXXXXX"
+own=$run_folder
 cleanup() { rm -rf "$own"; }
 trap cleanup EXIT
 trap 'exit 130' INT

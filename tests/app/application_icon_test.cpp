@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <utility>
 
 #include "app/application_icon.h"
 
@@ -74,6 +75,35 @@ TEST(ApplicationIcon, PixelFilesRoundTripAndDamagedOnesAreRefused) {
 
     const QIcon partial = iconFromPixelResources({":/icons/no-such/mernix.pixels", ":/icons/64/mernix.pixels"});
     EXPECT_EQ(partial.availableSizes(), QList<QSize>{QSize(64, 64)});
+}
+
+// The image shares the file's bytes (X11 takes the pixels from them as they
+// are), yet does not depend on the QByteArray it was given: bytes that were
+// made for it (a compressed resource's, read into a fresh array) may go or
+// change at once.
+TEST(ApplicationIcon, AnImageKeepsItsPixelsWhateverBecomesOfTheBytesItCameFrom) {
+    QImage image(300, 300, QImage::Format_ARGB32);  // large enough for a buffer of its own
+    image.fill(QColor(10, 20, 30, 40));
+    image.setPixelColor(299, 299, QColor(255, 128, 0, 255));
+    const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
+
+    QByteArray changed = iconPixelFile(image);
+    const QImage fromChanged = iconPixels(changed);
+    changed.fill('\x55');
+    EXPECT_TRUE(fromChanged == expected);
+    EXPECT_EQ(fromChanged.pixelColor(299, 299), QColor(255, 128, 0, 255));
+
+    // Without a reference of its own the image would read freed memory here
+    // (the sanitizer build stops at it).
+    QImage fromGone;
+    {
+        const QByteArray gone = iconPixelFile(image);
+        fromGone = iconPixels(gone);
+    }
+    EXPECT_TRUE(fromGone == expected);
+    EXPECT_EQ(fromGone.pixelColor(0, 0), QColor(10, 20, 30, 40));
+    const QPixmap kept = QPixmap::fromImage(std::move(fromGone), Qt::NoFormatConversion);
+    EXPECT_TRUE(kept.toImage().convertToFormat(QImage::Format_ARGB32) == expected);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
@@ -181,6 +183,11 @@ TEST_P(NumberFieldTest, ACutNumberIsPaintedAsALineEditShowingItsCutForm) {
 }
 
 TEST_P(NumberFieldTest, BeingEditedItShowsTheRealTextFromItsStart) {
+    // A steady cursor, so that two pictures of a focused field compare.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restoreFlashTime =
+        qScopeGuard([flashTime] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
     QLineEdit before(&window);
     before.setGeometry(120, 4, 60, 21);
     window.setTabOrder(&before, field);
@@ -195,13 +202,29 @@ TEST_P(NumberFieldTest, BeingEditedItShowsTheRealTextFromItsStart) {
     // All of it selected, as Tab selects, the view at the start.
     EXPECT_EQ(field->selectedText(), widest);
     EXPECT_EQ(field->cursorPosition(), 0);
-    // The line edit's own painting: the real text, not the cut form.
-    QLineEdit twin(&window);
-    twin.setStyle(field->style());
-    twin.setGeometry(field->geometry());
-    twin.setFont(field->font());
-    twin.setText(field->shownText());
-    EXPECT_NE(field->grab().toImage(), twin.grab().toImage());
+    // The line edit's own painting: the real text, not the cut form. A Qt
+    // line edit in the same state (focused, all selected, the cursor at the
+    // start, which does not blink here) paints the field's picture only
+    // with the real text.
+    const QImage edited = field->grab().toImage();
+    const auto paintedByALineEdit = [&](const QString& text) {
+        QLineEdit twin(&window);
+        twin.setStyle(field->style());
+        twin.setGeometry(field->geometry());
+        twin.setFont(field->font());
+        twin.setPalette(field->palette());
+        twin.setText(text);
+        twin.show();
+        twin.setFocus();
+        twin.setSelection(int(text.size()), -int(text.size()));
+        EXPECT_TRUE(twin.hasFocus());
+        return twin.grab().toImage();
+    };
+    const QFont editedFace = field->font();
+    EXPECT_TRUE(edited == paintedByALineEdit(widest));
+    EXPECT_FALSE(edited == paintedByALineEdit(elidedNumber(widest, QFontMetrics(editedFace), lineEditTextRoom(*field))));
+    field->setFocus();
+    field->setSelection(int(widest.size()), -int(widest.size()));
     // A number printed into the field being edited shows its start too.
     field->setCursorPosition(3);
     const QString printed = QStringLiteral("-98 765 432 109 876,000000000000000");

@@ -15,7 +15,10 @@ for tool in weston Xvfb xdotool; do
         exit 77
     fi
 done
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/mernix-nested.XXXXXX")
+# Removed when the run ends, even when killed (folder-of-this-run.sh).
+. "$(dirname "$0")/../../cmake/folder-of-this-run.sh"
+make_run_folder "${TMPDIR:-/tmp}/mernix-nested.XXXXXX"
+runtime=$run_folder
 chmod 0700 "$runtime"
 socket="mernix-nested-$$"
 xvfb_pid=

@@ -8,7 +8,10 @@ if ! command -v weston >/dev/null 2>&1; then
     echo "weston is not installed: the Wayland test is skipped (dev.sh installs it)" >&2
     exit 77
 fi
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/mernix-wayland.XXXXXX")
+# Removed when the run ends, even when killed (folder-of-this-run.sh).
+. "$(dirname "$0")/../../cmake/folder-of-this-run.sh"
+make_run_folder "${TMPDIR:-/tmp}/mernix-wayland.XXXXXX"
+runtime=$run_folder
 chmod 0700 "$runtime"
 socket="mernix-test-$$"
 weston_pid=

@@ -8,7 +8,10 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     echo "Xvfb is not installed: the X11 test is skipped (dev.sh installs it)" >&2
     exit 77
 fi
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/mernix-x11.XXXXXX")
+# Removed when the run ends, even when killed (folder-of-this-run.sh).
+. "$(dirname "$0")/../../cmake/folder-of-this-run.sh"
+make_run_folder "${TMPDIR:-/tmp}/mernix-x11.XXXXXX"
+scratch=$run_folder
 mkdir -m 0700 "$scratch/home" "$scratch/config" "$scratch/cache" "$scratch/runtime"
 xvfb_pid=
 cleanup() {
