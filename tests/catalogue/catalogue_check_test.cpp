@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_check.h"
+#include "tests/free_slot.h"
 
 namespace mernix {
 namespace {
@@ -63,9 +64,9 @@ const Breakage kBreakages[] = {
      "category 6: the fill order lists H1:9, which holds no unit"},
     {"a new length unit the fill order does not list",
      [](Edited& e) {
-         e.unitsOf(1).push_back(UnitRow{C2(14), "Новая", {}, {}});
+         e.unitsOf(1).push_back(UnitRow{testing::freeSlotOf(1), "Новая", {}, {}});
      },
-     "category 1: the fill order leaves out C2:14"},
+     nullptr},  // the message names the slot the test found free
     {"a unit in H2:5, which has no key handler",
      [](Edited& e) {
          e.unitsOf(1).push_back(UnitRow{H2(5), "Новая", {}, {}});
@@ -94,6 +95,8 @@ const Breakage kBreakages[] = {
 };
 
 TEST(CatalogueCheck, RefusesEachBrokenRuleByCategoryAndSlot) {
+    const std::string newLengthUnitLeftOut =
+        "category 1: the fill order leaves out " + slotToString(testing::freeSlotOf(1));
     for (const Breakage& b : kBreakages) {
         SCOPED_TRACE(b.what);
         Edited edited;
@@ -102,7 +105,7 @@ TEST(CatalogueCheck, RefusesEachBrokenRuleByCategoryAndSlot) {
             checkCategoryRecords(edited.edited());
             ADD_FAILURE() << "accepted";
         } catch (const CatalogueFault& fault) {
-            EXPECT_EQ(std::string(fault.what()), b.message);
+            EXPECT_EQ(std::string(fault.what()), b.message ? b.message : newLengthUnitLeftOut);
         }
     }
 }

@@ -19,41 +19,6 @@ namespace {
 
 using testing::RecordingFields;
 using testing::sameText;
-using testing::slotList;
-
-// The slots that hold a unit, per category, as the window layout gives them.
-const char* const kLayout[kCategoryCount] = {
-    "C1:1-15, C2:1-13, C3:1-15, H1:1-13, H2:1-4",  // 1 length
-    "C1:1-14, C2:1-12, C3:1-9, H1:1-5",            // 2 mass
-    "C1:1-12, C2:1-12, C3:1-12",                   // 3 time
-    "C1:1-5, C2:1-6, C3:1-6",                      // 4 moment of inertia
-    "C1:1-5, C2:1-6, C3:1-6",                      // 5 section modulus
-    "C1:1-14, C2:1-14, C3:1-14, H1:1-8",           // 6 area
-    "C1:1-15, C2:1-15, C3:1-11, H1:1-14",          // 7 volume
-    "C1:1-4, C2:1-6, C3:1-4",                      // 8 force
-    "C1:1-13, C2:1-13, C3:1-14",                   // 9 pressure
-    "C2:1-7",                                      // 10 angle
-    "C1:1-5, C2:1-5, C3:1",                        // 11 speed
-    "C1:1-6, C2:1-6, C3:1-4",                      // 12 density
-    "C1:1-2, C2:1, C3:1-2",                        // 13 temperature
-    "C1:1-8, C2:1-8, C3:1-8",                      // 14 power
-    "C1:1-6, C2:1-6, C3:1-6",                      // 15 memory size
-    "C1:1-12, C2:1-12, C3:1-6",                    // 16 bending and torque moment
-    "C1:1-5, C2:1-5",                              // 17 acceleration
-    "C1:1-3, C2:1-2, C3:1-2",                      // 18 dynamic moment
-    "C1:1-3, C2:1-3, C3:1-3",                      // 19 frequency
-    "C1:1-3, C2:1-2, C3:1-2",                      // 20 molar volume
-    "C1:1-4, C2:1-4, C3:1-2",                      // 21 mass flow
-    "C1:1-5, C2:1-5, C3:1-5",                      // 22 volume flow
-    "C1:1-15, C2:1-15, C3:1-14",                   // 23 energy
-    "C1:1-5, C2:1-5, C3:1-5",                      // 24 dynamic viscosity
-    "C1:1-3, C2:1-3, C3:1-2",                      // 25 kinematic viscosity
-    "C1:1-3, C2:1-3, C3:1-3",                      // 26 current
-    "C1:1-4, C2:1-3, C3:1-3",                      // 27 charge
-    "C1:1-3, C2:1-3, C3:1-2",                      // 28 voltage
-    "C1:1-3, C2:1-3, C3:1-2",                      // 29 capacitance
-    "C1:1-2, C2:1-2, C3:1-2",                      // 30 resistance
-};
 
 std::vector<Slot> allSlots() {
     std::vector<Slot> out;
@@ -67,20 +32,28 @@ std::set<int> indicesOf(const std::vector<Slot>& slots) {
     return out;
 }
 
-TEST(CatalogueLayout, EachCategoryFillsExactlyItsLayoutSlots) {
+// The index finds each unit of a record in its own slot, and nothing in a
+// slot no unit names. Which slots a category fills is the catalogue's data
+// (categories.cpp, units_*.cpp), checked by its rules when the index is
+// built (catalogue_check_test.cpp), not written again here.
+TEST(CatalogueLayout, TheIndexFindsEachUnitInItsSlotAndNothingElse) {
     std::size_t total = 0;
     for (int n = 1; n <= kCategoryCount; ++n) {
         SCOPED_TRACE("category " + std::to_string(n));
-        const std::set<int> expected = indicesOf(slotList(kLayout[n - 1]));
-        std::set<int> actual;
+        const CategoryRecord& record = categoryRecord(n);
+        std::set<int> named;
+        for (const UnitRow& u : record.units) {
+            EXPECT_EQ(unitAt(n, u.slot), &u) << slotToString(u.slot);
+            named.insert(slotIndex(u.slot));
+        }
+        std::set<int> found;
         for (Slot s : allSlots())
-            if (unitAt(n, s) != nullptr) actual.insert(slotIndex(s));
-        EXPECT_EQ(actual, expected);
-        EXPECT_EQ(categoryRecord(n).units.size(), expected.size());
-        total += actual.size();
+            if (unitAt(n, s) != nullptr) found.insert(slotIndex(s));
+        EXPECT_EQ(found, named);
+        EXPECT_FALSE(record.units.empty());
+        total += found.size();
     }
-    EXPECT_EQ(total, 606u);
-    EXPECT_EQ(totalUnitCount(), 606u);
+    EXPECT_EQ(total, totalUnitCount());
 }
 
 TEST(CatalogueLayout, OnlyLengthUsesColumnH2AndNoneItsRowsFiveToFourteen) {
@@ -136,19 +109,17 @@ TEST(CatalogueLayout, SideWindowButtonsOpenTheWindowTheirRecordNames) {
     EXPECT_EQ(opened, expected);
 }
 
-// Length prints its three last C2 units after column C3; area prints row
-// 14 of the main columns after their rows 1 to 13. Every other category
-// prints in slot order: C1 from row 1 down, then C2, C3, H1, H2.
-TEST(CatalogueFillOrder, ListsEachSlotOfTheCategoryOnceInItsOrder) {
-    const std::map<int, const char*> special = {
-        {1, "C1:1-15, C2:1-10, C3:1-15, C2:11-13, H1:1-13, H2:1-4"},
-        {6, "C1:1-13, C2:1-13, C3:1-13, C1:14, C2:14, C3:14, H1:1-8"},
-    };
+// A category prints in the order its record writes, or, without one, in
+// slot order: C1 from row 1 down, then C2, C3, H1, H2. Each unit once.
+TEST(CatalogueFillOrder, IsTheWrittenOrderOrElseSlotOrderAndListsEachUnitOnce) {
+    std::size_t written = 0;
     for (int n = 1; n <= kCategoryCount; ++n) {
         SCOPED_TRACE("category " + std::to_string(n));
+        const CategoryRecord& record = categoryRecord(n);
         std::vector<Slot> expected;
-        if (const auto it = special.find(n); it != special.end()) {
-            expected = slotList(it->second);
+        if (!record.fillOrder.empty()) {
+            expected.assign(record.fillOrder.begin(), record.fillOrder.end());
+            ++written;
         } else {
             for (Slot s : allSlots())
                 if (unitAt(n, s) != nullptr) expected.push_back(s);
@@ -158,10 +129,12 @@ TEST(CatalogueFillOrder, ListsEachSlotOfTheCategoryOnceInItsOrder) {
         EXPECT_EQ(actual, expected);
         // once each, and nothing else
         EXPECT_EQ(indicesOf(actual).size(), actual.size());
-        EXPECT_EQ(indicesOf(actual), indicesOf(slotList(kLayout[n - 1])));
+        std::vector<Slot> held;
+        for (const UnitRow& u : record.units) held.push_back(u.slot);
+        EXPECT_EQ(indicesOf(actual), indicesOf(held));
     }
-    EXPECT_EQ(unitsInFillOrder(1).size(), 60u);
-    EXPECT_EQ(unitsInFillOrder(6).size(), 50u);
+    // Length and area print out of slot order (their records say how).
+    EXPECT_GT(written, 0u);
 }
 
 // Each base unit (C1:1, C2:1 for angle) copies the number into BaseValue

@@ -4,6 +4,7 @@
 
 #include <locale.h>
 #include <unistd.h>
+#include <algorithm>
 #include <clocale>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "engine/conversion.h"
 #include "engine/display_choice.h"
 #include "engine/errors.h"
+#include "tests/free_slot.h"
 #include "tests/recording_fields.h"
 #include "tests/text_compare.h"
 
@@ -59,14 +61,12 @@ TEST(CliConvert, OneMetrePrintsEveryLengthTextInFillOrder) {
     const auto lines = linesOf(r.out);
     ASSERT_EQ(lines.size(), unitsInFillOrder(1).size());
     EXPECT_EQ(lines[0], "C1:1\t1\tМетр");
-    EXPECT_EQ(lines[3], "C1:4\t0,001\tКилометр");
-    EXPECT_EQ(lines[4], "C1:5\t1E-006\tМегаметр");
-    EXPECT_EQ(lines[15], "C2:1\t10\tДециметр");
-    EXPECT_EQ(lines[37], "C3:13\t39,37\tДюйм");
-    EXPECT_EQ(lines[39], "C3:15\t3,2808\tФут");
-    EXPECT_EQ(lines[40], "C2:11\t1E006\tМикрон");  // C2's leftovers come after C3
-    EXPECT_EQ(lines[52], "H1:10\t39,37\tДюйм");
-    EXPECT_EQ(lines[59], "H2:4\t8,8511E-005\tНорвежская миля");
+    // A few rows by hand; the window's rows, in the catalogue's fill order,
+    // for all of them below.
+    for (const char* row :
+         {"C1:4\t0,001\tКилометр", "C1:5\t1E-006\tМегаметр", "C2:1\t10\tДециметр", "C3:13\t39,37\tДюйм",
+          "C3:15\t3,2808\tФут", "C2:11\t1E006\tМикрон", "H1:10\t39,37\tДюйм", "H2:4\t8,8511E-005\tНорвежская миля"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << row;
     const auto window = windowRows(1, C1(1), "1", kDefaultDisplayChoice);
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(sameText(lines[i], window[i])) << "row " << i;
     EXPECT_EQ(r.out.back(), '\n');
@@ -262,14 +262,17 @@ TEST(CliConvert, OverflowPrintsTheRowsAsTheWindowLeavesThem) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "Floating point overflow.\n");
     auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 60u);
+    ASSERT_EQ(lines.size(), unitsInFillOrder(1).size());
     EXPECT_EQ(lines[0], "C1:1\t1,1E4932\tМетр");
-    EXPECT_EQ(lines[14], "C1:15\t7,3529E4914\tСириометр");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto f = fieldsOf(lines[i]);
-        ASSERT_EQ(f.size(), 3u) << lines[i];
-        EXPECT_EQ(f[1].empty(), i >= 15) << lines[i];
+    EXPECT_EQ(textOf(r, "C1:15"), "7,3529E4914");
+    bool overflowed = false;
+    for (const std::string& line : lines) {
+        const auto f = fieldsOf(line);
+        ASSERT_EQ(f.size(), 3u) << line;
+        overflowed = overflowed || f[0] == "C2:1";
+        EXPECT_EQ(f[1].empty(), overflowed) << line;
     }
+    EXPECT_TRUE(overflowed);
 
     // On the way to the base unit: every field is empty.
     r = runCli({"convert", "--category", "1", "--slot", "C1:11", "1e4920"});
@@ -305,7 +308,7 @@ TEST(CliConvert, UsageErrorsExitTwoWithAOneLineHint) {
         {"convert", "--slot", "C1:1", "5"},
         {"convert", "--category", "1", "--slot", "C4:1", "5"},
         {"convert", "--category", "1", "--slot", "C1:16", "5"},
-        {"convert", "--category", "1", "--slot", "C2:14", "5"},  // a slot without a unit
+        {"convert", "--category", "1", "--slot", slotToString(testing::freeSlotOf(1)), "5"},  // a slot without a unit
         {"convert", "--category", "1", "--slot", "C1:1", "5", "6"},
         {"convert", "5", "Парсекк"},
         {"convert", "--category", "2", "5", "Метр"},

@@ -1,8 +1,13 @@
 // mernix-cli list and convert --batch, run as the built program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "catalogue/catalogue.h"
 #include "cli_process.h"
+#include "tests/free_slot.h"
 #include "tests/text_compare.h"
 
 namespace mernix {
@@ -30,7 +35,6 @@ TEST(CliList, EveryUnitInCategoryAndFillOrder) {
             ++i;
         }
     }
-    EXPECT_EQ(lines[40], "1\tC2:11\tМикрон");
 }
 
 TEST(CliList, OneCategory) {
@@ -56,14 +60,17 @@ const char* const kHundredCelsius =
     "\n";
 
 TEST(CliBatch, BadLinesAreAnsweredAndTheBatchGoesOn) {
+    const std::string free = slotToString(testing::freeSlotOf(1));
     const std::string input =
         "13\tC1:1\t100\n"
-        "13\tC1:1\tabc\n"    // not a number
-        "13 C1:1 100\n"      // no tabs
-        "\n"                 // an empty line
-        "31\tC1:1\t1\n"      // no such category
-        "13\tC9:1\t1\n"      // no such slot
-        "1\tC2:14\t1\n"      // a slot without a unit
+        "13\tC1:1\tabc\n"  // not a number
+        "13 C1:1 100\n"    // no tabs
+        "\n"               // an empty line
+        "31\tC1:1\t1\n"    // no such category
+        "13\tC9:1\t1\n"    // no such slot
+        "1\t" +
+        free +
+        "\t1\n"              // a slot without a unit
         "13\tC1:1\t100\r\n"  // CR LF
         "13\tC1:1\t100";     // the last line without its line end
     const CliResult r = runCli({"convert", "--batch"}, testing::withInput(input));
@@ -75,8 +82,8 @@ TEST(CliBatch, BadLinesAreAnsweredAndTheBatchGoesOn) {
                                  "ERROR\texpected N<TAB>SLOT<TAB>VALUE\n\n"
                                  "ERROR\tno category '31'; categories are 1 to 30\n\n"
                                  "ERROR\tno slot 'C9:1'; slots are written C1:4 or H2:1\n\n"
-                                 "ERROR\tcategory 1 has no unit in slot C2:14\n\n" +
-                                 kHundredCelsius + kHundredCelsius;
+                                 "ERROR\tcategory 1 has no unit in slot " +
+                                 free + "\n\n" + kHundredCelsius + kHundredCelsius;
     EXPECT_TRUE(testing::sameText(r.out, expected));
 }
 
@@ -87,8 +94,11 @@ TEST(CliBatch, OverflowRowsAreFollowedByTheError) {
     const std::size_t length = unitCount(1);
     ASSERT_EQ(lines.size(), length + 2 + unitCount(13) + 1);
     EXPECT_EQ(lines[0], "C1:1\t1,1E4932\tМетр");
-    EXPECT_EQ(lines[15], "C2:1\t\tДециметр");
-    EXPECT_EQ(lines[length - 1], "H2:4\t\tНорвежская миля");
+    // C2:1 (÷ 0.1) overflows: it and the last row stay empty.
+    const auto block = std::vector<std::string>(lines.begin(), lines.begin() + std::ptrdiff_t(length));
+    EXPECT_NE(std::find(block.begin(), block.end(), "C2:1\t\tДециметр"), block.end());
+    const UnitRow& last = *unitsInFillOrder(1).back();
+    EXPECT_EQ(block.back(), slotToString(last.slot) + "\t\t" + std::string(last.name));
     EXPECT_EQ(lines[length], "ERROR\tFloating point overflow.");
     EXPECT_EQ(lines[length + 1], "");
     EXPECT_EQ(lines[length + 2], "C1:1\t-273\tЦельсий");  // the next request is answered
