@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScopeGuard>
-#include <QStyleHints>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTest>
 #include <memory>
 
@@ -222,7 +222,8 @@ TEST_P(NumberFieldTest, BeingEditedItShowsTheRealTextFromItsStart) {
     };
     const QFont editedFace = field->font();
     EXPECT_TRUE(edited == paintedByALineEdit(widest));
-    EXPECT_FALSE(edited == paintedByALineEdit(elidedNumber(widest, QFontMetrics(editedFace), lineEditTextRoom(*field))));
+    EXPECT_FALSE(edited ==
+                 paintedByALineEdit(elidedNumber(widest, QFontMetrics(editedFace), lineEditTextRoom(*field))));
     field->setFocus();
     field->setSelection(int(widest.size()), -int(widest.size()));
     // A number printed into the field being edited shows its start too.
