@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
+#include <QStyle>
+#include <cstdlib>
 
 class QtEnvironment : public ::testing::Environment {
 public:
@@ -22,3 +25,15 @@ private:
     const char* programName_;
     QApplication* app_ = nullptr;
 };
+
+// A run under a named style must really be under it: a style that is not
+// installed falls back to the default one without a word. Without a name the
+// program runs under Qt's own default, Fusion, for which the windows' cells
+// and the fitting checks are written; a desktop theme that changed it would
+// leave those checks looking at another style.
+inline void expectTheStyleItNames() {
+    const char* named = std::getenv("QT_STYLE_OVERRIDE");
+    const QString expected =
+        named == nullptr || *named == '\0' ? QStringLiteral("fusion") : QString::fromUtf8(named).toLower();
+    EXPECT_EQ(QApplication::style()->name().toLower().toStdString(), expected.toStdString());
+}

@@ -13,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "settings/Unit5.h"
 #include "settings/settings_radio_group.h"
+#include "tests/qt_environment.h"
 #include "tests/ui/shown_text_checks.h"
 
 namespace mernix::testing {
@@ -43,13 +44,7 @@ TEST_F(LayoutFitTest, SelectorButtonsAndHeadingsFit) {
     }
 }
 
-// A run under a named style must really be under it: a style that is not
-// installed falls back to the default one without a word.
-TEST_F(LayoutFitTest, RunsUnderTheStyleItNames) {
-    const char* style = std::getenv("QT_STYLE_OVERRIDE");
-    if (style == nullptr || *style == '\0') GTEST_SKIP() << "the default style";
-    EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromUtf8(style).toLower());
-}
+TEST_F(LayoutFitTest, RunsUnderTheStyleItNames) { expectTheStyleItNames(); }
 
 TEST_F(LayoutFitTest, UnitNamesFitTheirNameFieldsInEveryCategory) {
     for (int n = 1; n <= kCategoryCount; ++n) {

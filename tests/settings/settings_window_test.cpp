@@ -18,6 +18,7 @@
 #include "engine/display_format.h"
 #include "settings/settings_radio_group.h"
 #include "tests/caption_room.h"
+#include "tests/qt_environment.h"
 #include "tests/recording_fields.h"
 #include "tests/text_compare.h"
 
@@ -177,11 +178,7 @@ TEST_F(SettingsWindow, EveryCaptionFitsTheRoomItsStyleLeaves) {
     }
 }
 
-TEST_F(SettingsWindow, RunsUnderTheStyleItNames) {
-    const char* style = std::getenv("QT_STYLE_OVERRIDE");
-    if (style == nullptr || *style == '\0') GTEST_SKIP() << "the default style";
-    EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromUtf8(style).toLower());
-}
+TEST_F(SettingsWindow, RunsUnderTheStyleItNames) { expectTheStyleItNames(); }
 
 TEST_F(SettingsWindow, NothingSelectedUntilTheDefaultsAreApplied) {
     EXPECT_EQ(form.displayChoice(), (DisplayChoice{-1, -1, -1}));

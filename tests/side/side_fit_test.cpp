@@ -46,11 +46,7 @@ protected:
     SideForm* forms[3] = {&angular, &acceleration, &rate};
 };
 
-TEST_F(SideFit, RunsUnderTheStyleItNames) {
-    const char* style = std::getenv("QT_STYLE_OVERRIDE");
-    if (style == nullptr || *style == '\0') GTEST_SKIP() << "the default style";
-    EXPECT_EQ(QApplication::style()->name().toLower(), QString::fromUtf8(style).toLower());
-}
+TEST_F(SideFit, RunsUnderTheStyleItNames) { expectTheStyleItNames(); }
 
 TEST_F(SideFit, UnitNamesShowFromTheirFirstLetter) {
     for (SideForm* form : forms)
