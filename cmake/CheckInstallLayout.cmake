@@ -22,6 +22,7 @@ if(GUI)
     "${CMAKE_INSTALL_BINDIR}/mernix"
     "${CMAKE_INSTALL_LIBEXECDIR}/mernix-search-service"
     "${CMAKE_INSTALL_MANDIR}/man1/mernix.1.gz"
+    "${CMAKE_INSTALL_MANDIR}/man1/mernix-search-service.1.gz"
     "${share}/applications/mernix.desktop"
     "${share}/metainfo/${APPSTREAM_ID}.metainfo.xml"
     "${share}/icons/hicolor/scalable/apps/mernix.svg")

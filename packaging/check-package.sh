@@ -34,7 +34,7 @@ first=$(/usr/bin/mernix-cli convert --category 1 --slot C1:1 1 | head -n 1)
 echo "$first"
 
 echo "== the manual pages"
-for page in mernix-cli mernix; do
+for page in mernix-cli mernix mernix-search-service; do
   path=$(man -w "$page" 2>/dev/null) ||
     fail "man does not find $page(1); is /usr/share/man excluded in /etc/dpkg/dpkg.cfg.d?"
   MANWIDTH=80 man "$page" 2>&1 >/dev/null | grep . && fail "man $page complains"
