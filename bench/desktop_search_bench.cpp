@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop_search/phrase_answer.h"
@@ -24,20 +25,28 @@ const std::vector<std::string>& queries() {
     return q;
 }
 
+// What the service does for one query: the answer's rows, then each row's
+// meta read back from its identifier. Returns how many metas were found.
+std::size_t answerWithMetas(std::string_view phrase, const mernix::DisplayFormat& format) {
+    std::size_t results = 0;
+    const mernix::PhraseAnswer answer = mernix::answerPhrase(phrase, format);
+    for (const mernix::PhraseAnswerLine& line : mernix::answerRows(answer, format)) {
+        const auto result = mernix::readSearchResultId(mernix::searchResultId(line, line.number, line.asked));
+        if (!result) continue;
+        const auto meta = mernix::searchResultLine(*result, format);
+        results += meta ? 1 : 0;
+        benchmark::DoNotOptimize(meta);
+    }
+    return results;
+}
+
 void BM_DesktopSearchQuery(benchmark::State& state) {
     const mernix::DisplayFormat format = mernix::kDefaultDisplayFormat;
     benchmark::DoNotOptimize(mernix::answerPhrase("1 м", format).lines.size());  // indexes built on first use
     std::size_t i = 0;
     std::size_t results = 0;
     for (auto _ : state) {
-        const mernix::PhraseAnswer answer = mernix::answerPhrase(queries()[i], format);
-        for (const mernix::PhraseAnswerLine& line : mernix::answerRows(answer, format)) {
-            const auto result = mernix::readSearchResultId(mernix::searchResultId(line, line.number, line.asked));
-            if (!result) continue;
-            const auto meta = mernix::searchResultLine(*result, format);
-            results += meta ? 1 : 0;
-            benchmark::DoNotOptimize(meta);
-        }
+        results += answerWithMetas(queries()[i], format);
         i = (i + 1) % queries().size();
     }
     state.counters["results/query"] =
@@ -51,14 +60,7 @@ void BM_OnePhrase(benchmark::State& state, const char* phrase) {
     benchmark::DoNotOptimize(mernix::answerPhrase("1 м", format).lines.size());  // indexes built on first use
     std::size_t results = 0;
     for (auto _ : state) {
-        const mernix::PhraseAnswer answer = mernix::answerPhrase(phrase, format);
-        for (const mernix::PhraseAnswerLine& line : mernix::answerRows(answer, format)) {
-            const auto result = mernix::readSearchResultId(mernix::searchResultId(line, line.number, line.asked));
-            if (!result) continue;
-            const auto meta = mernix::searchResultLine(*result, format);
-            results += meta ? 1 : 0;
-            benchmark::DoNotOptimize(meta);
-        }
+        results += answerWithMetas(phrase, format);
     }
     if (results == 0) state.SkipWithError("the phrase has no answer");
 }
