@@ -5,20 +5,14 @@
 # would otherwise reset, and drop them, when xrdb disconnects.
 #   tests/xvfb/run-under-xvfb.sh DPI DISPLAY_NUMBER COMMAND...
 set -eu
+here=$(dirname "$0")
+. "$here/../../cmake/folder-of-this-run.sh"
+. "$here/../display-server.sh"
 dpi=$1
 display=:$2
 shift 2
-Xvfb "$display" -screen 0 2600x1600x24 -dpi "$dpi" -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true' EXIT INT TERM
-tries=0
-until xrdb -display "$display" -query >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "Xvfb did not start on $display" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-echo "Xft.dpi: $dpi" | xrdb -display "$display" -merge
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+need_programs "the run under Xvfb" Xvfb xrdb
+open_server_folder "${TMPDIR:-/tmp}/mernix-xvfb.XXXXXX"
+start_xvfb 10 "$display" -screen 0 2600x1600x24 -dpi "$dpi" -noreset
+echo "Xft.dpi: $dpi" | xrdb -display "$x_display" -merge
+run_client_of_servers DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$@"
