@@ -182,6 +182,74 @@ TEST_P(NumberFieldTest, ACutNumberIsPaintedAsALineEditShowingItsCutForm) {
     EXPECT_EQ(field->grab().toImage(), twin.grab().toImage());
 }
 
+// The states the copied painting must get right beyond the one above, each
+// compared pixel for pixel with a QLineEdit in the same state showing the
+// cut text: a disabled field, one without a frame, one with text margins,
+// taller ones (an even and an odd height, which the centring rounds), a
+// window that is not active; under a palette whose groups give the text
+// three colours, so that the colour of the wrong group shows.
+TEST_P(NumberFieldTest, ACutNumberIsPaintedAsALineEditInEveryState) {
+    struct State {
+        const char* name;
+        void (*set)(QLineEdit&);
+        int height;
+        bool activeWindow;
+    };
+    const State states[] = {
+        {"enabled", [](QLineEdit&) {}, 21, true},
+        {"disabled", [](QLineEdit& f) { f.setEnabled(false); }, 21, true},
+        {"in an inactive window", [](QLineEdit&) {}, 21, false},
+        {"without a frame", [](QLineEdit& f) { f.setFrame(false); }, 21, true},
+        {"with text margins", [](QLineEdit& f) { f.setTextMargins(6, 3, 4, 1); }, 21, true},
+        {"30 pixels high", [](QLineEdit&) {}, 30, true},
+        {"31 pixels high", [](QLineEdit&) {}, 31, false},
+    };
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(0xb0, 0x00, 0x00));
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(0x00, 0x00, 0xb0));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x00, 0x80, 0x00));
+    QStyle* const style = field->style();
+    const QString widest = QStringLiteral("-1,23456789012346E+4931");
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        QWidget shown;
+        shown.setFont(window.font());
+        shown.setPalette(palette);
+        shown.resize(250, state.height + 8);
+        // The focus is on a field of its own from the start: a field that
+        // had it would be painted with the style's fading focus frame.
+        auto* const focused = new QLineEdit(&shown);
+        focused->setGeometry(220, 4, 20, 21);
+        focused->setFocus();
+        auto* const cut = new NumberField(&shown);
+        state.set(*cut);
+        cut->setStyle(style);
+        cut->setGeometry(4, 4, 100, state.height);
+        cut->setText(widest);
+        auto* const twin = new QLineEdit(&shown);
+        state.set(*twin);
+        twin->setStyle(style);
+        twin->setGeometry(110, 4, 100, state.height);
+        // Another window takes the activation where the state wants the
+        // field's window inactive.
+        QWidget other;
+        other.resize(50, 50);
+        shown.show();
+        QWidget& active = state.activeWindow ? shown : other;
+        active.show();
+        active.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cut->isActiveWindow() == state.activeWindow; }));
+        ASSERT_FALSE(cut->hasFocus() || twin->hasFocus());
+        ASSERT_TRUE(cut->isElided());
+        // The cut form the field shows, in a plain line edit.
+        twin->setFont(cut->font());
+        twin->setText(cut->shownText());
+        twin->setCursorPosition(0);
+        EXPECT_EQ(cut->grab().toImage(), twin->grab().toImage());
+    }
+}
+
 TEST_P(NumberFieldTest, BeingEditedItShowsTheRealTextFromItsStart) {
     // A steady cursor, so that two pictures of a focused field compare.
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
