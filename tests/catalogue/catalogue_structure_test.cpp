@@ -56,12 +56,15 @@ TEST(CatalogueLayout, TheIndexFindsEachUnitInItsSlotAndNothingElse) {
     EXPECT_EQ(total, totalUnitCount());
 }
 
-TEST(CatalogueLayout, OnlyLengthUsesColumnH2AndNoneItsRowsFiveToFourteen) {
-    for (int n = 1; n <= kCategoryCount; ++n)
-        for (int r = 1; r <= kHistoricRows; ++r) {
-            const bool expected = n == 1 && r <= 4;
-            EXPECT_EQ(unitAt(n, H2(r)) != nullptr, expected) << "category " << n << " H2:" << r;
-        }
+// H2 rows 5 to 14 have value fields without a key handler: no category
+// puts a unit there, and the index finds none there.
+TEST(CatalogueLayout, NoUnitSitsInASlotWithoutAKeyHandler) {
+    for (int n = 1; n <= kCategoryCount; ++n) {
+        for (const UnitRow& u : categoryRecord(n).units)
+            EXPECT_TRUE(hasKeyHandler(u.slot)) << "category " << n << " " << slotToString(u.slot);
+        for (int r = 1; r <= kHistoricRows; ++r)
+            if (!hasKeyHandler(H2(r))) EXPECT_EQ(unitAt(n, H2(r)), nullptr) << "category " << n << " H2:" << r;
+    }
 }
 
 // A row at y = 96 + 24 (r - 1), 21 high, lies wholly inside the client
@@ -94,19 +97,18 @@ TEST(CatalogueLayout, HistoricPanelExactlyWhereHistoricUnitsAre) {
 }
 
 // A side-window button is shown exactly where the record names a window for
-// it, and each side window is opened from one category only.
+// it, and each side window is opened by one button of one category: a
+// window no button opens could never be seen.
 TEST(CatalogueLayout, SideWindowButtonsOpenTheWindowTheirRecordNames) {
-    std::vector<std::pair<int, SideWindow>> opened;
+    std::vector<int> buttonsOpening(kSideWindowCount, 0);
     for (int n = 1; n <= kCategoryCount; ++n) {
         const CategoryRecord& record = categoryRecord(n);
         EXPECT_EQ(record.button4Caption.empty(), record.button4Opens == SideWindow::None) << "category " << n;
         EXPECT_EQ(record.button5Caption.empty(), record.button5Opens == SideWindow::None) << "category " << n;
-        for (SideWindow w : {record.button4Opens, record.button5Opens})
-            if (w != SideWindow::None) opened.emplace_back(n, w);
+        for (SideWindow w : {record.button4Opens, record.button5Opens}) ++buttonsOpening[static_cast<std::size_t>(w)];
     }
-    const std::vector<std::pair<int, SideWindow>> expected = {
-        {11, SideWindow::AngularSpeed}, {11, SideWindow::TransferRate}, {17, SideWindow::AngularAcceleration}};
-    EXPECT_EQ(opened, expected);
+    for (int w = 1; w < kSideWindowCount; ++w)
+        EXPECT_EQ(buttonsOpening[static_cast<std::size_t>(w)], 1) << "side window " << w;
 }
 
 // A category prints in the order its record writes, or, without one, in

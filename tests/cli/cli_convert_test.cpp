@@ -181,8 +181,9 @@ TEST(CliConvert, EveryNotationOfTheWindowHasItsWord) {
 TEST(CliConvert, FindsTheUnitByItsName) {
     CliResult r = runCli({"convert", "1", "Километр"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(linesOf(r.out).size(), 60u);
     EXPECT_EQ(textOf(r, "C1:1"), "1000");
+    // The name stands for its slot: the same rows as 1 typed beside "Километр".
+    EXPECT_EQ(linesOf(r.out), windowRows(1, C1(4), "1", kDefaultDisplayChoice));
 
     // The catalogue writes "Гал " with a trailing blank; typed without it.
     r = runCli({"convert", "2", "Гал"});
