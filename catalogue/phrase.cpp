@@ -138,6 +138,7 @@ struct PhraseIndex {
     HitMap stem;
     HitMap foldedAlias;
     std::vector<Word> separators;
+    std::vector<Word> joiners;
 };
 
 // The first unit of category whose name, outer blanks ignored, is name.
@@ -184,6 +185,7 @@ const PhraseIndex& phraseIndex() {
             }
         }
         for (std::string_view s : unitSeparators()) ix.separators.push_back(decode(s));
+        for (std::string_view s : partJoiners()) ix.joiners.push_back(decode(s));
         return ix;
     }();
     return index;
@@ -300,7 +302,8 @@ bool isNumberWord(const Word& w) { return !w.empty() && numberLength(w) == w.siz
 // "и", "and", "+", ",": between the parts of a quantity or the units of an answer.
 bool isJoiner(const Word& w) {
     const Word key = lowerKey(w);
-    return key == U"и" || key == U"and" || key == U"+" || key == U"," || key == U"&";
+    const auto& joiners = phraseIndex().joiners;
+    return std::find(joiners.begin(), joiners.end(), key) != joiners.end();
 }
 
 std::string wordsText(const std::vector<Word>& words, std::size_t first, std::size_t count) {

@@ -798,6 +798,10 @@ constexpr UnitAlias kAliases[] = {
 
 constexpr std::string_view kSeparators[] = {"в"sv, "во"sv, "->"sv, "→"sv, "="sv, "in"sv, "to"sv, "into"sv, "на"sv};
 
+// "," and "+" also stand alone when written against a word ("в саженях,
+// аршинах"): phrase.cpp splits them off before it looks words up here.
+constexpr std::string_view kJoiners[] = {"и"sv, "and"sv, "+"sv, ","sv, "&"sv};
+
 // Longest first is not needed: every ending is tried.
 constexpr std::string_view kEndings[] = {
     // Nouns.
@@ -835,6 +839,7 @@ constexpr UsualUnits kUsual[] = {
 
 std::span<const UnitAlias> unitAliases() { return kAliases; }
 std::span<const std::string_view> unitSeparators() { return kSeparators; }
+std::span<const std::string_view> partJoiners() { return kJoiners; }
 std::span<const std::string_view> wordEndings() { return kEndings; }
 std::span<const UsualUnits> usualUnits() { return kUsual; }
 

@@ -1,5 +1,6 @@
 // The words of conversion phrases as data: unit symbols and other names for
-// catalogue units, the words between two units, the case endings of Russian
+// catalogue units, the words between two units and between the parts of a
+// quantity, the case endings of Russian
 // nouns and adjectives, and the units an answer without a to-unit lists.
 // The tables live in phrase_words.cpp; phrase.cpp only reads them.
 #pragma once
@@ -31,6 +32,9 @@ struct UsualUnits {
 std::span<const UnitAlias> unitAliases();
 // "в", "во", "->", "=", ...: a word between the two units.
 std::span<const std::string_view> unitSeparators();
+// "и", "and", "+", ...: a word between the parts of a quantity or between
+// the units of an answer, in lower case.
+std::span<const std::string_view> partJoiners();
 // Case endings of nouns and adjectives, in lower case; a word and its
 // ending-less stem are looked up alike ("метрах", "метр").
 std::span<const std::string_view> wordEndings();

@@ -258,6 +258,25 @@ TEST(PhraseWords, EveryEntryNamesACatalogueUnit) {
         for (std::string_view name : u.names) EXPECT_TRUE(exists(u.category, name)) << name << "@" << u.category;
 }
 
+// Every word of the tables between two units, and between two parts, does
+// its work in a phrase: an entry the phrase reader cannot match (written in
+// capitals, or split apart as a mark) is caught here, not by a user.
+TEST(PhraseWords, EverySeparatorAndJoinerWorksInAPhrase) {
+    for (std::string_view s : unitSeparators()) {
+        const PhraseChoice choice = choosePhraseUnits("3 аршина " + std::string(s) + " метрах");
+        ASSERT_EQ(choice.verdict, PhraseVerdict::Conversion) << s << ": " << choice.refusal;
+        ASSERT_EQ(choice.targets.size(), 1u) << s;
+        EXPECT_EQ(nameAndCategory(choice.targets.front()), "Метр@1") << s;
+    }
+    for (std::string_view j : partJoiners()) {
+        const PhraseChoice choice = choosePhraseUnits("2 аршина " + std::string(j) + " 5 вершков в см");
+        ASSERT_EQ(choice.verdict, PhraseVerdict::Conversion) << j << ": " << choice.refusal;
+        std::vector<std::string> amounts;
+        for (const PhraseAmount& a : choice.amounts) amounts.push_back(a.number + " " + nameAndCategory(a.unit));
+        EXPECT_EQ(amounts, (std::vector<std::string>{"2 Аршин@1", "5 Вершок@1"})) << j;
+    }
+}
+
 // A quantity of several parts and an answer in several units: each part
 // with its number and unit, the answer's units largest first.
 TEST(Phrase, ReadsSeveralPartsAndSeveralUnits) {
