@@ -69,7 +69,7 @@ std::span<const UnitRow* const> unitsInFillOrder(int n);
 // Name-field text of a slot for category n: the unit's name, else empty.
 std::string_view nameFieldText(int n, Slot slot);
 
-// All 606 units, for listings: category number and row.
+// The number of units of all categories, for listings.
 std::size_t totalUnitCount();
 
 }  // namespace mernix

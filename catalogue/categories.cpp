@@ -40,7 +40,7 @@ constexpr std::array<Slot, N> expandRuns(std::span<const Rows> runs) {
 template <const auto& Runs>
 constexpr auto kSlotsOf = expandRuns<slotCount(Runs)>(Runs);
 
-// Length prints its three leftover C2 units after column C3.
+// Length prints the C2 units below row 10 after column C3.
 constexpr Rows kLengthFillRuns[] = {{C1(1), 15}, {C2(1), 10}, {C3(1), 15}, {C2(11), 13}, {H1(1), 13}, {H2(1), 4}};
 constexpr auto& kLengthFillOrder = kSlotsOf<kLengthFillRuns>;
 

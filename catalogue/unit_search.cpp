@@ -116,9 +116,10 @@ std::vector<UnitHit> findUnits(std::string_view query) {
 }
 
 std::vector<UnitHit> closestUnits(std::string_view query, std::size_t limit) {
-    // The distance costs query length × name length for each of the 606
-    // names; a query far longer than any name is no misspelling of one, so
-    // its tail is dropped rather than letting a pasted megabyte stall.
+    // The distance costs query length × name length for each of the
+    // catalogue's names; a query far longer than any name is no misspelling
+    // of one, so its tail is dropped rather than letting a pasted megabyte
+    // stall.
     constexpr std::size_t kLongestUsefulQuery = 256;
     std::u32string key = foldedKey(query);
     if (key.size() > kLongestUsefulQuery) key.resize(kLongestUsefulQuery);

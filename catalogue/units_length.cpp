@@ -1,4 +1,4 @@
-// Category 1: length, 60 units, base unit the metre.
+// Category 1: length, base unit the metre.
 #include "catalogue/unit_tables.h"
 
 namespace mernix::units {
