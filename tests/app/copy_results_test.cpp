@@ -41,19 +41,29 @@ TEST_F(CopyResultsTest, LengthAddsRows14And15AndTheOpenPanelAfterTheSavedLines) 
     copyResults();
     QStringList closed = clipboard().split(u'\n');
     ASSERT_EQ(closed.takeLast(), QString()) << "every line ends with a line break";
-    ASSERT_EQ(closed.size(), 43);  // 39 units in rows 1-13, 4 in rows 14-15
+    // Rows 1 to 13 of the three main columns, then the units of rows 14 and
+    // 15 column by column, as the save writes them.
+    QStringList rows14And15;
+    for (Column column : {Column::C1, Column::C2, Column::C3})
+        for (int r = 14; r <= kMainRows; ++r)
+            if (const UnitRow* u = unitAt(1, {column, static_cast<std::uint8_t>(r)}))
+                rows14And15 << QString::fromUtf8(u->name.data(), u->name.size());
+    ASSERT_EQ(closed.size(), 39 + rows14And15.size());  // length fills rows 1 to 13 of all three
     EXPECT_EQ(closed[0], QStringLiteral("Метр\t1"));
     EXPECT_EQ(closed[13], QStringLiteral("Дециметр\t10")) << "C1 has 15 rows, but the saved order takes 13 first";
-    EXPECT_EQ(closed.mid(39),
-              (QStringList{"Световой год\t1,057E-016", "Сириометр\t6,6845E-018", "Ярд\t1,0936", "Фут\t3,2808"}));
+    QStringList namesAfter39;
+    for (const QString& line : closed.mid(39)) namesAfter39 << line.section(u'\t', 0, 0);
+    EXPECT_EQ(namesAfter39, rows14And15);
+    for (const char* line : {"Световой год\t1,057E-016", "Сириометр\t6,6845E-018", "Ярд\t1,0936", "Фут\t3,2808"})
+        EXPECT_TRUE(closed.mid(39).contains(QString::fromUtf8(line))) << line;
 
     form->Button1Click();
     copyResults();
     QStringList open = clipboard().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(open.size(), static_cast<qsizetype>(unitsInFillOrder(1).size()));
-    EXPECT_EQ(open.mid(0, 43), closed);
-    EXPECT_EQ(open[43], QStringLiteral("Миля\t0,00013391"));
-    EXPECT_EQ(open[50], QStringLiteral("Вершок\t22,497"));
+    EXPECT_EQ(open.mid(0, closed.size()), closed);
+    EXPECT_EQ(open[closed.size()], QStringLiteral("Миля\t0,00013391"));
+    EXPECT_TRUE(open.mid(closed.size()).contains(QStringLiteral("Вершок\t22,497")));
     EXPECT_TRUE(open.back().startsWith(QStringLiteral("Норвежская миля\t"))) << open.back().toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "catalogue/catalogue.h"
 #include "main_window_fixture.h"
 #include "tests/export/dialog_probe.h"
 
@@ -101,20 +102,42 @@ TEST_F(SavingTest, LengthFileCarriesRows14And15AndTheOpenPanel) {
     QTest::mouseClick(button(3), Qt::LeftButton);
     ASSERT_TRUE(messages.messages.empty()) << errorsText().toStdString();
 
+    // After the 39 lines of rows 1 to 13: length's units of rows 14 and 15,
+    // column by column; with the panel open, its units of H1, then H2. The
+    // lines are read byte for byte: text is compared in Windows-1251.
+    const auto asRead = [](const QString& text) { return QString::fromLatin1(cp1251(text)); };
+    const auto unitsIn = [&](std::initializer_list<Column> columns, int firstRow, int lastRow) {
+        QStringList names;
+        for (Column column : columns)
+            for (int r = firstRow; r <= lastRow; ++r)
+                if (const UnitRow* u = unitAt(1, {column, static_cast<std::uint8_t>(r)}))
+                    names << asRead(QString::fromUtf8(u->name.data(), u->name.size()));
+        return names;
+    };
+    const auto namesAfter = [](const QStringList& lines, qsizetype first) {
+        QStringList names;
+        for (const QString& line : lines.mid(first)) names << line.section(QStringLiteral(" - "), 1);
+        return names;
+    };
     const QStringList closed = readLines(path("closed.txt"));
-    ASSERT_EQ(closed.size(), 39 + 4);  // C1:14, C1:15, C3:14, C3:15
+    const QStringList rows14And15 = unitsIn({Column::C1, Column::C2, Column::C3}, 14, kMainRows);
+    ASSERT_EQ(closed.size(), 39 + rows14And15.size());
+    EXPECT_EQ(namesAfter(closed, 39), rows14And15);
     EXPECT_TRUE(closed[0].startsWith(QStringLiteral("1 - ")));
-    EXPECT_TRUE(closed[13].startsWith(QStringLiteral("10 - ")));          // C2:1, Дециметр
-    EXPECT_EQ(closed[26 + 12].left(8), QStringLiteral("39,37 - "));       // C3:13, Дюйм
-    EXPECT_TRUE(closed[39].startsWith(QStringLiteral("1,057E-016 - ")));  // C1:14, Световой год
-    EXPECT_TRUE(closed[42].startsWith(QStringLiteral("3,2808 - ")));      // C3:15, Фут
+    EXPECT_TRUE(closed[13].startsWith(QStringLiteral("10 - ")));     // C2:1, Дециметр
+    EXPECT_EQ(closed[26 + 12].left(8), QStringLiteral("39,37 - "));  // C3:13, Дюйм
+    EXPECT_TRUE(closed.mid(39).contains(asRead(QStringLiteral("1,057E-016 - Световой год"))));
+    EXPECT_TRUE(closed.mid(39).contains(asRead(QStringLiteral("3,2808 - Фут"))));
 
     const QStringList open = readLines(path("open.txt"));
-    ASSERT_EQ(open.size(), 39 + 4 + 13 + 4);
-    for (int i = 0; i < 43; ++i) EXPECT_EQ(open[i], closed[i]) << i;
-    EXPECT_TRUE(open[43].startsWith(QStringLiteral("0,00013391 - ")));  // H1:1, Миля
-    EXPECT_TRUE(open[43 + 9].startsWith(QStringLiteral("39,37 - ")));   // H1:10, Дюйм
-    EXPECT_TRUE(open[56].startsWith(QStringLiteral("0,00067568 - ")));  // H2:1, Древнеримская миля: 1 ÷ 1480
+    const QStringList panel = unitsIn({Column::H1, Column::H2}, 1, kHistoricRows);
+    ASSERT_EQ(open.size(), closed.size() + panel.size());
+    EXPECT_EQ(open.mid(0, closed.size()), closed);
+    EXPECT_EQ(namesAfter(open, closed.size()), panel);
+    EXPECT_EQ(open[closed.size()], asRead(QStringLiteral("0,00013391 - Миля")));  // H1:1
+    EXPECT_TRUE(open.mid(closed.size()).contains(asRead(QStringLiteral("39,37 - Дюйм"))));
+    // Древнеримская миля: 1 ÷ 1480
+    EXPECT_TRUE(open.mid(closed.size()).contains(asRead(QStringLiteral("0,00067568 - Древнеримская миля"))));
 }
 
 TEST_F(SavingTest, ACategoryWithoutExtrasWritesThe39LinesRightAfterASwitch) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "catalogue/catalogue.h"
 #include "main_window_fixture.h"
 #include "settings/settings_radio_group.h"
 #include "tests/text_compare.h"
@@ -33,18 +34,16 @@ TEST_F(StartupTest, DesignedLengthLayout) {
     EXPECT_TRUE(sameText(name(H1(5))->text().toStdString(), "Косая сажень"));
     EXPECT_TRUE(sameText(name(C1(1))->text().toStdString(), "Метр"));
     EXPECT_TRUE(sameText(name(H2(4))->text().toStdString(), "Норвежская миля"));
-    EXPECT_TRUE(name(C2(14))->text().isEmpty());
-    EXPECT_TRUE(name(H1(14))->text().isEmpty());
 
-    for (int r = 1; r <= 15; ++r) {
-        EXPECT_FALSE(value(C1(r))->isHidden()) << r;
-        EXPECT_FALSE(value(C3(r))->isHidden()) << r;
-        EXPECT_EQ(value(C2(r))->isHidden(), r >= 14) << r;
-    }
-    for (int r = 1; r <= 14; ++r) {
-        EXPECT_TRUE(value(H1(r))->isHidden()) << r;
-        EXPECT_TRUE(value(H2(r))->isHidden()) << r;
-    }
+    // Every main slot of length shows a value field exactly where the
+    // catalogue holds a unit, the closed panel none; an empty slot's name is empty.
+    SlotGrid::forEachSlot([&](Slot s) {
+        const bool holdsUnit = unitAt(1, s) != nullptr;
+        EXPECT_EQ(value(s)->isHidden(), !holdsUnit || !isMainColumn(s.column)) << slotToString(s);
+        if (!holdsUnit) {
+            EXPECT_TRUE(name(s)->text().isEmpty()) << slotToString(s);
+        }
+    });
     EXPECT_FALSE(button(1)->isHidden());
     EXPECT_TRUE(button(6)->isHidden());
     EXPECT_TRUE(button(4)->isHidden());

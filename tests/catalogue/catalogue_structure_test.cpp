@@ -62,8 +62,11 @@ TEST(CatalogueLayout, NoUnitSitsInASlotWithoutAKeyHandler) {
     for (int n = 1; n <= kCategoryCount; ++n) {
         for (const UnitRow& u : categoryRecord(n).units)
             EXPECT_TRUE(hasKeyHandler(u.slot)) << "category " << n << " " << slotToString(u.slot);
-        for (int r = 1; r <= kHistoricRows; ++r)
-            if (!hasKeyHandler(H2(r))) EXPECT_EQ(unitAt(n, H2(r)), nullptr) << "category " << n << " H2:" << r;
+        for (int r = 1; r <= kHistoricRows; ++r) {
+            if (!hasKeyHandler(H2(r))) {
+                EXPECT_EQ(unitAt(n, H2(r)), nullptr) << "category " << n << " H2:" << r;
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "engine/errors.h"
+#include "tests/free_slot.h"
 #include "tests/recording_fields.h"
 
 namespace mernix {
@@ -28,10 +29,9 @@ TEST_F(LengthConversion, OneMetreFillsEverySlotInFillOrder) {
     EXPECT_EQ(fields.at(C3(13)), fields.at(H1(10)));  // "Дюйм" twice
     EXPECT_EQ(fields.at(C3(15)), fields.at(H1(9)));   // "Фут" twice
     EXPECT_EQ(fields.at(C3(13)), "39,37");
-    ASSERT_EQ(fields.writeOrder.size(), 60u);
     const auto order = unitsInFillOrder(1);
+    ASSERT_EQ(fields.writeOrder.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(fields.writeOrder[i], order[i]->slot) << "write " << i;
-    EXPECT_EQ(fields.writeOrder[40], C2(11));  // the leftover C2 units come after C3
 }
 
 TEST_F(LengthConversion, NotANumberChangesNothing) {
@@ -46,7 +46,7 @@ TEST_F(LengthConversion, NotANumberChangesNothing) {
 TEST_F(LengthConversion, SlotWithoutUnitChangesOnlyEnteredValue) {
     enter(C1(1), "5");
     const auto before = fields.texts;
-    enter(C2(14), "7");
+    enter(testing::freeSlotOf(1), "7");
     EXPECT_EQ(conversion.EnteredValue, 7.0L);
     EXPECT_EQ(conversion.BaseValue, 5.0L);
     EXPECT_EQ(fields.texts, before);
