@@ -91,8 +91,10 @@ TEST(CliOptions, ACommandsOwnOptionsStayItsOwn) {
                                                     "--digits, --group-sep and --definitions."},
         {{"3 аршина в метрах", "--to", "Метр"}, "mernix-cli: a phrase takes only --format, --precision, "
                                                 "--digits, --group-sep and --definitions."},
-        // A bad value is named before the command word is read.
-        {{"--format", "odd", "list"}, "mernix-cli: --format takes general, exponent, fixed or number, not 'odd'."},
+        // A bad value is named before the command word is read (the words
+        // --format takes are the notations' own: CliConvert checks them).
+        {{"--format", "odd", "list"}, "mernix-cli: --format takes "},
+        {{"--precision", "1", "list"}, "mernix-cli: --precision takes a number from 2 to 16, not '1'."},
         {{"--bogus", "list"}, "mernix-cli: unknown option '--bogus'."},
         {{"list", "--bogus"}, "mernix-cli: unknown option '--bogus' for list."},
         // After the command word a negative number is an option mistyped.

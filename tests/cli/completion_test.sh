@@ -40,7 +40,6 @@ complete -p mernix-cli | grep -q -- '-F _mernix_cli' || { echo "FAIL: no complet
 expect "mernix-cli " list convert --format --precision --digits --group-sep --definitions --help --version
 # The display options before a phrase, and their values.
 expect "mernix-cli --f" --format
-expect "mernix-cli --format " general exponent fixed number
 expect "mernix-cli --format fixed --d" --digits --definitions
 expect "mernix-cli co" convert
 expect "mernix-cli list --" --category --search --definitions --help
@@ -59,6 +58,7 @@ words=${words// or / }
 read -ra notations <<<"$words"
 ((${#notations[@]} > 1)) || { echo "FAIL: no notations in: $refused"; failures=$((failures + 1)); }
 expect "mernix-cli convert --format " "${notations[@]}"
+expect "mernix-cli --format " "${notations[@]}"
 expect "mernix-cli convert --format=f" fixed
 expect "mernix-cli convert --precision 1" 10 11 12 13 14 15 16
 expect "mernix-cli convert --definitions " tables exact
