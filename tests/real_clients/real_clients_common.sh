@@ -113,3 +113,24 @@ run_in_session_bus() {
     dbus-run-session --config-file="$work/session.conf" -- "$@" || status=$?
     return "$status"
 }
+
+# An Xvfb of the test's own on a free display number chosen at random
+# (never one a person's session uses); sets DISPLAY; ended on exit.
+start_xvfb() {
+    local tries n started
+    for tries in 1 2 3 4 5 6 7 8 9 10; do
+        n=$((200 + RANDOM % 700))
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
+        stop_on_exit $!
+        started=$SECONDS
+        while ! [[ -S /tmp/.X11-unix/X$n ]] && kill -0 "$!" 2>/dev/null && ((SECONDS - started < 20)); do
+            sleep 0.05
+        done
+        if [[ -S /tmp/.X11-unix/X$n ]]; then
+            export DISPLAY=:$n
+            return 0
+        fi
+    done
+    fail_with_log "Xvfb did not start" "$work/xvfb.log"
+}
