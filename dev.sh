@@ -30,6 +30,9 @@ PACKAGES=(
   adwaita-qt6        # the Adwaita styles, whose wide field margins the text-fitting tests run under
   xdotool            # presses weston's own keys on its nested X window (tests/wayland)
   strace             # sees whether the window starts a bus of its own (tests/desktop_search)
+  gnome-shell        # the desktop search as GNOME Shell shows it, headless (tests/real_clients)
+  plasma-workspace   # KRunner, the desktop search as Plasma shows it (tests/real_clients)
+  x11-xkb-utils      # setxkbmap: a Russian layout for typing into KRunner with xdotool
 )
 
 BUILD_DIR=${MERNIX_BUILD_DIR:-build}
