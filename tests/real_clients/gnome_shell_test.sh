@@ -45,7 +45,7 @@ if [[ ${1:-} == --inside ]]; then
 fi
 
 cmake=$1 build=$2 driver=$3 probe=$4
-need_programs gnome-shell gsettings
+need_clients gnome-shell gsettings
 prepare_installed_tree "$cmake" "$build"
 desktop_services ca.desrt.dconf
 start_system_bus

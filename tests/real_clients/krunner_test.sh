@@ -7,6 +7,8 @@
 # Usage: krunner_test.sh CMAKE BUILD_DIR DRIVER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../cmake/folder-of-this-run.sh"
+. "$here/../display-server.sh"
 # shellcheck source=real_clients_common.sh
 . "$here/real_clients_common.sh"
 
@@ -36,9 +38,13 @@ if [[ ${1:-} == --inside ]]; then
 fi
 
 cmake=$1 build=$2 driver=$3
-need_programs krunner Xvfb xdotool setxkbmap dbus-monitor
+need_clients krunner Xvfb xdotool setxkbmap dbus-monitor
 prepare_installed_tree "$cmake" "$build"
-start_xvfb
+# The X server by the tests' display-server helper, on a display of its own.
+open_server_folder "${TMPDIR:-/tmp}/mernix-krunner.XXXXXX"
+end_on_exit
+start_xvfb 30 ":$((200 + RANDOM % 700))" -screen 0 1280x800x24
+export DISPLAY=$x_display
 # A Russian layout beside the US one: xdotool types Cyrillic letters through
 # the keys of a layout that has them.
 setxkbmap -layout us,ru

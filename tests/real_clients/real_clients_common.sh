@@ -11,7 +11,7 @@ fail_with_log() {
 
 # The clients come from Debian's packages (dev.sh); without them the test is
 # skipped, except in CI, where it must run.
-need_programs() {
+need_clients() {
     local p
     for p in dbus-run-session dbus-daemon gdbus "$@"; do
         command -v "$p" >/dev/null && continue
@@ -36,8 +36,11 @@ end_all() {
         wait "$pid" 2>/dev/null || true
     done
     [[ -z $folder_to_remove ]] || rm -rf "$folder_to_remove"
+    # The display servers of tests/display-server.sh, where one runs.
+    if [[ -n ${server_folder:-} ]]; then stop_servers; fi
 }
-trap 'status=$?; end_all; exit $status' EXIT
+end_on_exit() { trap 'status=$?; end_all; exit $status' EXIT; }
+end_on_exit
 stop_on_exit() { pids_to_end+=("$1"); }
 
 # The window and the search service, started by the session bus, are no
@@ -114,23 +117,3 @@ run_in_session_bus() {
     return "$status"
 }
 
-# An Xvfb of the test's own on a free display number chosen at random
-# (never one a person's session uses); sets DISPLAY; ended on exit.
-start_xvfb() {
-    local tries n started
-    for tries in 1 2 3 4 5 6 7 8 9 10; do
-        n=$((200 + RANDOM % 700))
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
-        stop_on_exit $!
-        started=$SECONDS
-        while ! [[ -S /tmp/.X11-unix/X$n ]] && kill -0 "$!" 2>/dev/null && ((SECONDS - started < 20)); do
-            sleep 0.05
-        done
-        if [[ -S /tmp/.X11-unix/X$n ]]; then
-            export DISPLAY=:$n
-            return 0
-        fi
-    done
-    fail_with_log "Xvfb did not start" "$work/xvfb.log"
-}
