@@ -33,8 +33,9 @@ constexpr int kLetterMs = 120;
 
 // org.gnome.Shell.Eval; the shell hands back the value as JSON.
 QJsonValue shellEval(const QString& code) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
-                                                       QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                                       QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
     call << code;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 20000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
@@ -62,9 +63,9 @@ void keepDefinitions(const char* set) {
 }
 
 struct Typed {
-    QJsonArray rows;      // the provider's rows when `want` showed first
-    double afterLast;     // ms from the last letter to that row
-    double afterFirst;    // ms from the first letter
+    QJsonArray rows;    // the provider's rows when `want` showed first
+    double afterLast;   // ms from the last letter to that row
+    double afterFirst;  // ms from the first letter
 };
 
 class GnomeShellTest : public ::testing::Test {
@@ -155,7 +156,8 @@ TEST_F(GnomeShellTest, AColdResultShowsTheDigitsOfAHandTypedConversion) {
     const ShownValues shown = copiedValues();
     EXPECT_EQ(valueOf(shown, QStringLiteral("Метр")), QStringLiteral("2,1336"));
     EXPECT_EQ(valueOf(shown, QStringLiteral("Аршин")), QStringLiteral("3"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:7"), QStringLiteral("3"), false, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:7"), QStringLiteral("3"), false, shown)));
 }
 
 // Warm: the window and the service run; the next result goes to the window.
@@ -180,7 +182,8 @@ TEST_F(GnomeShellTest, AWarmResultShowsTheDigitsOfAHandTypedConversion) {
         },
         20000));
     EXPECT_EQ(valueOf(shown, QStringLiteral("Сантиметр")), QStringLiteral("8,89"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:8"), QStringLiteral("2"), false, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:8"), QStringLiteral("2"), false, shown)));
 }
 
 // The user keeps "Точные определения": the row and the window convert by
@@ -194,7 +197,8 @@ TEST_F(GnomeShellTest, TheRowsAndTheWindowFollowTheKeptDefinitions) {
     ASSERT_TRUE(waitFor(windowFocused, 30000)) << QJsonDocument(focus()).toJson().toStdString();
     const ShownValues shown = copiedValues();
     EXPECT_EQ(valueOf(shown, QStringLiteral("Метр")), QStringLiteral("6,4008"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:4"), QStringLiteral("3"), true, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:4"), QStringLiteral("3"), true, shown)));
     // The window keeps the set it started with until its menu changes it.
     keepDefinitions("tables");
     EXPECT_TRUE(endOwnerOf(kWindowName));
@@ -215,7 +219,8 @@ TEST_F(GnomeShellTest, EnglishWordsPastedGiveTheirRowAndWindow) {
             return valueOf(shown, QStringLiteral("Километр")) == QStringLiteral("8,0467");
         },
         20000));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("C3:7"), QStringLiteral("5"), false, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("C3:7"), QStringLiteral("5"), false, shown)));
 }
 
 // Cold, pasted: the time a first answer costs when nothing runs.
@@ -245,7 +250,8 @@ TEST_F(GnomeShellTest, TheProviderIconOpensTheUnitSearchWithThePhrase) {
         },
         20000));
     EXPECT_EQ(valueOf(shown, QStringLiteral("Метр")), QStringLiteral("2,1336"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:7"), QStringLiteral("3"), false, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:7"), QStringLiteral("3"), false, shown)));
 }
 
 }  // namespace

@@ -39,10 +39,11 @@ std::optional<QString> xdotool(const QStringList& arguments) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The last shown window whose name matches the pattern.
-QString windowNamed(const QString& pattern) {
+// The last shown window whose name (or, with "--class", class) matches the
+// pattern.
+QString windowNamed(const QString& pattern, const QString& by = QStringLiteral("--name")) {
     const std::optional<QString> ids =
-        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), by, pattern});
     return ids ? ids->split(u'\n', Qt::SkipEmptyParts).value(ids->count(u'\n'), QString()) : QString();
 }
 
@@ -54,8 +55,7 @@ struct BusMessage {
     std::vector<QStringList> structures;
     double time = 0;
     QString field(const QString& name) const {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("\\b%1=([^ ;]+)").arg(name)).match(header);
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\b%1=([^ ;]+)").arg(name)).match(header);
         return m.hasMatch() ? m.captured(1) : QString();
     }
 };
@@ -98,7 +98,8 @@ std::optional<Answered> matchAnswered(const QString& query, double since) {
     for (const BusMessage& call : messages) {
         if (!call.header.startsWith(QStringLiteral("method call")) || call.time < since ||
             call.field(QStringLiteral("member")) != QStringLiteral("Match") ||
-            call.field(QStringLiteral("path")) != QStringLiteral("/io/github/mernix/Runner") || call.strings != QStringList{query})
+            call.field(QStringLiteral("path")) != QStringLiteral("/io/github/mernix/Runner") ||
+            call.strings != QStringList{query})
             continue;
         for (const BusMessage& reply : messages) {
             if (!reply.header.startsWith(QStringLiteral("method return")) ||
@@ -182,13 +183,18 @@ protected:
     // Match call with the whole text and its reply, whose first row must be
     // `want`. Reports the time from the last letter to the reply.
     static Answered type(const QString& text, const QString& want, const char* figure) {
-        QDBusMessage display = QDBusMessage::createMethodCall(QStringLiteral("org.kde.krunner"), QStringLiteral("/App"),
-                                                              QStringLiteral("org.kde.krunner.App"),
-                                                              QStringLiteral("display"));
+        QDBusMessage display =
+            QDBusMessage::createMethodCall(QStringLiteral("org.kde.krunner"), QStringLiteral("/App"),
+                                           QStringLiteral("org.kde.krunner.App"), QStringLiteral("display"));
         QDBusConnection::sessionBus().call(display, QDBus::Block, 20000);
         QString krunner;
-        EXPECT_TRUE(waitFor([&] { return !(krunner = windowNamed(QStringLiteral("^KRunner$"))).isEmpty(); }, 20000))
-            << "no KRunner window: " << xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")}).value_or(QStringLiteral("xdotool failed")).toStdString();
+        EXPECT_TRUE(waitFor(
+            [&] { return !(krunner = windowNamed(QStringLiteral("^krunner$"), QStringLiteral("--class"))).isEmpty(); },
+            20000))
+            << "no KRunner window (its title is translated: found by its class): "
+            << xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
+                   .value_or(QStringLiteral("xdotool failed"))
+                   .toStdString();
         // xdotool types a letter the keyboard map lacks by mapping a spare
         // key to it; the first such letters may reach KRunner before it has
         // read the new map, and get lost. So the phrase is typed again (at
@@ -219,10 +225,11 @@ protected:
                            << (answered ? answered->rows.join(QStringLiteral(" | ")).toStdString() : "nothing")
                            << "; KRunner's calls on the runner: " << callsSince(started).toStdString();
         if (!shown || !answered) return {};
-        std::printf("[figure] %s: the whole phrase's Match replied %.1f ms after the last letter (asked %.1f ms after it, "
-                    "answered in %.1f ms); KRunner's first call on the runner answered in %.1f ms\n",
-                    figure, (answered->answered - lastLetter) * 1000, (answered->asked - lastLetter) * 1000,
-                    (answered->answered - answered->asked) * 1000, firstMatchMs(started));
+        std::printf(
+            "[figure] %s: the whole phrase's Match replied %.1f ms after the last letter (asked %.1f ms after it, "
+            "answered in %.1f ms); KRunner's first call on the runner answered in %.1f ms\n",
+            figure, (answered->answered - lastLetter) * 1000, (answered->asked - lastLetter) * 1000,
+            (answered->answered - answered->asked) * 1000, firstMatchMs(started));
         std::fflush(stdout);
         return *answered;
     }
@@ -260,18 +267,21 @@ protected:
 
 TEST_F(KRunnerTest, AColdResultShowsTheDigitsOfAHandTypedConversion) {
     startCold();
-    const Answered a = type(QStringLiteral("3 аршина"), QStringLiteral("3 аршина = 2,1336 метра"), "KRunner cold, typed");
+    const Answered a =
+        type(QStringLiteral("3 аршина"), QStringLiteral("3 аршина = 2,1336 метра"), "KRunner cold, typed");
     ASSERT_FALSE(a.ids.isEmpty());
     enter(a);
     ShownValues shown;
     ASSERT_TRUE(waitFor([&] { return valueOf(shown = copiedValues(), QStringLiteral("Аршин")) == QStringLiteral("3"); },
                         30000));
     EXPECT_EQ(valueOf(shown, QStringLiteral("Метр")), QStringLiteral("2,1336"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:7"), QStringLiteral("3"), false, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:7"), QStringLiteral("3"), false, shown)));
 }
 
 TEST_F(KRunnerTest, AWarmResultShowsTheDigitsOfAHandTypedConversion) {
-    const Answered a = type(QStringLiteral("2 вершка"), QStringLiteral("2 вершка = 0,0889 метра"), "KRunner warm, typed");
+    const Answered a =
+        type(QStringLiteral("2 вершка"), QStringLiteral("2 вершка = 0,0889 метра"), "KRunner warm, typed");
     ASSERT_GE(a.rows.size(), 2);
     EXPECT_EQ(a.rows[1], QStringLiteral("2 вершка = 8,89 сантиметра"));
     enter(a);
@@ -279,7 +289,8 @@ TEST_F(KRunnerTest, AWarmResultShowsTheDigitsOfAHandTypedConversion) {
     ASSERT_TRUE(waitFor(
         [&] { return valueOf(shown = copiedValues(), QStringLiteral("Вершок")) == QStringLiteral("2"); }, 30000));
     EXPECT_EQ(valueOf(shown, QStringLiteral("Сантиметр")), QStringLiteral("8,89"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:8"), QStringLiteral("2"), false, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:8"), QStringLiteral("2"), false, shown)));
 }
 
 TEST_F(KRunnerTest, TheRowsAndTheWindowFollowTheKeptDefinitions) {
@@ -293,20 +304,23 @@ TEST_F(KRunnerTest, TheRowsAndTheWindowFollowTheKeptDefinitions) {
     ASSERT_TRUE(waitFor(
         [&] { return valueOf(shown = copiedValues(), QStringLiteral("Сажень")) == QStringLiteral("3"); }, 30000));
     EXPECT_EQ(valueOf(shown, QStringLiteral("Метр")), QStringLiteral("6,4008"));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("H1:4"), QStringLiteral("3"), true, shown)));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("H1:4"), QStringLiteral("3"), true, shown)));
     keepDefinitions("tables");
     EXPECT_TRUE(endOwnerOf(kWindowName));
 }
 
 TEST_F(KRunnerTest, EnglishWordsGiveTheirRowAndWindow) {
-    const Answered a =
-        type(QStringLiteral("5 miles in km"), QStringLiteral("5 miles = 8,0467 километра"), "KRunner warm service, typed");
+    const Answered a = type(QStringLiteral("5 miles in km"), QStringLiteral("5 miles = 8,0467 километра"),
+                            "KRunner warm service, typed");
     ASSERT_FALSE(a.ids.isEmpty());
     enter(a);
     ShownValues shown;
-    ASSERT_TRUE(waitFor(
-        [&] { return valueOf(shown = copiedValues(), QStringLiteral("Километр")) == QStringLiteral("8,0467"); }, 30000));
-    EXPECT_EQ(sortedValues(shown), sortedValues(handTyped(1, QStringLiteral("C3:7"), QStringLiteral("5"), false, shown)));
+    ASSERT_TRUE(
+        waitFor([&] { return valueOf(shown = copiedValues(), QStringLiteral("Километр")) == QStringLiteral("8,0467"); },
+                30000));
+    EXPECT_EQ(sortedValues(shown),
+              sortedValues(handTyped(1, QStringLiteral("C3:7"), QStringLiteral("5"), false, shown)));
 }
 
 }  // namespace
