@@ -56,14 +56,15 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The windows it owns: the side converters that the category's buttons
-    // open, and the display settings.
+    // The windows it reaches by role: the side converters that the
+    // category's buttons open, and the display settings; nullptr, as while
+    // they go, for none (Enter then prints with the default format).
     void attachWindows(CompanionWindows* windows);
     // Replaces the save dialog (tests answer it themselves).
     void setSaveDialog(std::unique_ptr<mernix::SaveDialogPort> dialog);
 
-    // The current category, 1..30; written only by the category switch.
-    std::uint8_t CategoryNumber = 1;
+    // The current category, 1..30.
+    int categoryNumber() const { return CategoryNumber; }
 
     // Client area: below the menu bar.
     QSize clientSize() const;
@@ -121,6 +122,15 @@ public:
     void ClearAllValues() override;
     void FillSaveTable();
 
+protected:
+    bool event(QEvent* event) override;
+    // Tab and Shift+Tab visit what is in view, in reading order.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // The current category, 1..30; written only by the category switch.
+    std::uint8_t CategoryNumber = 1;
+    // The controls by their design names.
     std::array<QRadioButton*, mernix::kCategoryCount> RadioButton{};  // RadioButton[n - 1]
     QPushButton* Button1;
     QPushButton* Button2;
@@ -146,12 +156,6 @@ public:
     QAction* CopyResultsItem;
     QAction* ExactDefinitionsItem;
 
-protected:
-    bool event(QEvent* event) override;
-    // Tab and Shift+Tab visit what is in view, in reading order.
-    bool focusNextPrevChild(bool next) override;
-
-private:
     void setValueText(mernix::Slot slot, std::string_view text) override;
 
     void buildSelector();

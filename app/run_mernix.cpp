@@ -43,13 +43,13 @@ int runMernix(int& argc, char** argv, const AfterFirstFrame& afterFirstFrame) {
         singleInstance.claim();
     }
 
-    MernixWindows windows = createWindows();
-    singleInstance.attach(*windows.form1);
-    showMainWindow(*windows.form1, iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
+    MernixWindows windows;
+    singleInstance.attach(*windows.form1());
+    showMainWindow(*windows.form1(), iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     // Watched after the owned windows' own watch, so called before it: a
     // window's event filters run from the last installed to the first.
     if (afterFirstFrame)
-        runAfterFirstFrame(windows.form1.get(), &app, [&windows, &afterFirstFrame] { afterFirstFrame(windows); });
+        runAfterFirstFrame(windows.form1(), &app, [&windows, &afterFirstFrame] { afterFirstFrame(windows); });
     return app.exec();
 }
 

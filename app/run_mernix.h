@@ -7,7 +7,7 @@
 
 namespace mernix {
 
-struct MernixWindows;
+class MernixWindows;
 
 // Runs in the event loop's first round after the main window's first frame
 // has been handed to the window system, before the windows the main window

@@ -8,6 +8,7 @@
 
 #include <QDBusContext>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -54,7 +55,8 @@ private:
     void withWindow(std::function<void(TForm1&)> action);
     void raise(TForm1& window);
 
-    TForm1* window_ = nullptr;
+    // Cleared when the window goes, before this does.
+    QPointer<TForm1> window_;
     std::vector<std::function<void(TForm1&)>> waiting_;
     bool registered_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWindow>
 
 #include "app/window_system.h"
@@ -33,7 +34,7 @@ public:
         if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
             QWindow* handle = window->windowHandle();
-            QWindow* ownerHandle = owner_->windowHandle();
+            QWindow* ownerHandle = owner_ ? owner_->windowHandle() : nullptr;
             if (handle == nullptr || ownerHandle == nullptr) return false;
             QWindow* parent = window->isModal() || !onWayland() ? ownerHandle : nullptr;
             if (handle->transientParent() != parent) handle->setTransientParent(parent);
@@ -42,129 +43,84 @@ public:
     }
 
 private:
-    QWidget* owner_;
+    QPointer<QWidget> owner_;
 };
+
+template <SideWindow Which>
+std::unique_ptr<QWidget> makeSideWindow() {
+    return std::make_unique<SideWindowForm<Which>>();
+}
+
+// makeSideWindow for each side window, in the making order.
+template <std::size_t... I>
+constexpr auto sideWindowMakers(std::index_sequence<I...>) {
+    return std::array<std::unique_ptr<QWidget> (*)(), sizeof...(I)>{&makeSideWindow<kSideWindowsInMakingOrder[I]>...};
+}
+constexpr auto kSideWindowMakers = sideWindowMakers(std::make_index_sequence<kSideWindowsInMakingOrder.size()>());
+
+constexpr int positionOf(SideWindow which) {
+    return static_cast<int>(std::ranges::find(kSideWindowsInMakingOrder, which) - kSideWindowsInMakingOrder.begin());
+}
 
 }  // namespace
 
-OwnedWindows::OwnedWindows(QWidget* owner) : owner_(owner) {}
-
-// Members go in the reverse order of their declaration, which is the
-// designed order of creation.
-OwnedWindows::~OwnedWindows() = default;
-
-QWidget* OwnedWindows::side(SideWindow which) {
-    switch (which) {
-        case SideWindow::None: return nullptr;
-        case SideWindow::AngularSpeed: return form3();
-        case SideWindow::TransferRate: return form4();
-        case SideWindow::AngularAcceleration: return form2();
-        default:  // made from its table, after TForm2
-            makeUpTo(MoreSide);
-            return bySideWindow_[static_cast<std::size_t>(which)];
-    }
-}
-
-TForm5* OwnedWindows::settings() { return form5(); }
-
-void OwnedWindows::applyDisplayDefaults() {
-    if (form5_)
-        form5_->ApplyDisplayDefaults();
-    else
-        defaultsPending_ = true;
-}
-
-void OwnedWindows::setSideDefinitions(Definitions set) {
-    sideDefinitions_ = set;
-    for (QWidget* window : bySideWindow_)
-        if (auto* side = qobject_cast<SideForm*>(window)) side->setDefinitions(set);
-}
-
-void OwnedWindows::makeAfterFirstFrame() {
-    runAfterFirstFrame(owner_, this, [this] { makeAll(); });
-}
-
-void OwnedWindows::makeUpTo(int index) {
-    for (; made_ <= index && made_ < Count; ++made_) make(static_cast<Index>(made_));
-}
-
-void OwnedWindows::make(Index index) {
-    switch (index) {
-        case Form3:
-            form3_ = std::make_unique<TForm3>();
-            bySideWindow_[static_cast<std::size_t>(SideWindow::AngularSpeed)] = form3_.get();
-            own(form3_.get());
-            break;
-        case Form4:
-            form4_ = std::make_unique<TForm4>();
-            bySideWindow_[static_cast<std::size_t>(SideWindow::TransferRate)] = form4_.get();
-            own(form4_.get());
-            break;
-        case Form2:
-            form2_ = std::make_unique<TForm2>();
-            bySideWindow_[static_cast<std::size_t>(SideWindow::AngularAcceleration)] = form2_.get();
-            own(form2_.get());
-            break;
-        case MoreSide:
-            // A side window added after these three needs no class of its own:
-            // it is made from its table.
-            for (std::size_t i = 1; i < bySideWindow_.size(); ++i) {
-                if (bySideWindow_[i] != nullptr) continue;
-                moreSide_.push_back(std::make_unique<SideForm>(nullptr, sideWindowLayout(static_cast<SideWindow>(i))));
-                bySideWindow_[i] = moreSide_.back().get();
-                own(moreSide_.back().get());
-            }
-            break;
-        case Form5:
-            form5_ = std::make_unique<TForm5>();
-            own(form5_.get());
-            // The owner's first activation, if it came first, chose the defaults.
-            if (defaultsPending_) form5_->ApplyDisplayDefaults();
-            break;
-        case Count: break;
-    }
-}
-
-void OwnedWindows::own(QWidget* window) {
-    if (auto* side = qobject_cast<SideForm*>(window)) side->setDefinitions(sideDefinitions_);
+std::unique_ptr<QWidget> makeOwnedWindow(int position, QWidget& owner) {
+    std::unique_ptr<QWidget> window = position < static_cast<int>(kSideWindowMakers.size())
+                                          ? kSideWindowMakers[static_cast<std::size_t>(position)]()
+                                          : std::make_unique<TForm5>();
     // On X11 Qt writes WM_TRANSIENT_FOR, which window managers keep a window
     // above its owner by, only for windows of the dialog type, and removes
     // it from any other at each mapping. The type changes nothing else here:
     // the title bar's buttons are chosen by the hints the window keeps.
     window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    window->installEventFilter(new TransientForOwner(owner_, window));
+    window->installEventFilter(new TransientForOwner(&owner, window.get()));
     window->setAttribute(Qt::WA_QuitOnClose, false);
     // What the first opening would otherwise do first: the style's polish
     // of every control and the window system's window, not yet mapped.
     window->ensurePolished();
     window->winId();
+    return window;
 }
 
-MernixWindows& MernixWindows::operator=(MernixWindows&& other) noexcept {
-    if (this != &other) {
-        owned.reset();
-        form1 = std::move(other.form1);
-        owned = std::move(other.owned);
-        form3 = other.form3;
-        form4 = other.form4;
-        form2 = other.form2;
-        form5 = other.form5;
+MernixWindows::MernixWindows() : form1_(std::make_unique<TForm1>()) {
+    form1_->attachWindows(this);
+    runAfterFirstFrame(form1_.get(), this, [this] { makeAll(); });
+}
+
+MernixWindows::~MernixWindows() {
+    // Nothing the main window does while the others go reaches them.
+    form1_->attachWindows(nullptr);
+}
+
+QWidget* MernixWindows::reach(int position) {
+    for (; made_ <= position; ++made_) {
+        owned_[static_cast<std::size_t>(made_)] = makeOwnedWindow(made_, *form1_);
+        QWidget* made = owned_[static_cast<std::size_t>(made_)].get();
+        if (auto* side = qobject_cast<SideForm*>(made)) side->setDefinitions(sideDefinitions_);
+        // The main window's first activation, if it came first, chose the
+        // display defaults.
+        if (auto* settings = qobject_cast<TForm5*>(made); settings && defaultsPending_)
+            settings->ApplyDisplayDefaults();
     }
-    return *this;
+    return owned_[static_cast<std::size_t>(position)].get();
 }
 
-MernixWindows createWindows() {
-    MernixWindows windows;
-    windows.form1 = std::make_unique<TForm1>();
-    windows.owned = std::make_unique<OwnedWindows>(windows.form1.get());
-    OwnedWindows* owned = windows.owned.get();
-    windows.form3 = decltype(windows.form3)(owned);
-    windows.form4 = decltype(windows.form4)(owned);
-    windows.form2 = decltype(windows.form2)(owned);
-    windows.form5 = decltype(windows.form5)(owned);
-    windows.form1->attachWindows(owned);
-    owned->makeAfterFirstFrame();
-    return windows;
+QWidget* MernixWindows::side(SideWindow which) {
+    return which == SideWindow::None ? nullptr : reach(positionOf(which));
+}
+
+void MernixWindows::applyDisplayDefaults() {
+    if (made_ == kOwnedWindowCount)
+        form5()->ApplyDisplayDefaults();
+    else
+        defaultsPending_ = true;
+}
+
+void MernixWindows::setSideDefinitions(Definitions set) {
+    sideDefinitions_ = set;
+    for (int position = 0; position < made_; ++position)
+        if (auto* side = qobject_cast<SideForm*>(owned_[static_cast<std::size_t>(position)].get()))
+            side->setDefinitions(set);
 }
 
 void showMainWindow(TForm1& form, const QIcon& programIcon) {

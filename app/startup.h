@@ -1,14 +1,14 @@
-// The five windows of Мерникс. The main window is made first and shown; the
-// four it owns (TForm3, TForm4, TForm2, TForm5, in that order) are made
-// right after its first frame, or at once when something reaches one
-// earlier, and all are kept until the program ends.
+// The five windows of Мерникс and their one owner. The main window is made
+// first and shown; the four it owns (TForm3, TForm4, TForm2, TForm5, in that
+// order) are made right after its first frame, or at once when something
+// reaches one earlier, and all are kept until the program ends.
 #pragma once
 
 #include <QIcon>
 #include <QObject>
+#include <algorithm>
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "app/Unit1.h"
 #include "settings/Unit5.h"
@@ -18,97 +18,80 @@
 
 namespace mernix {
 
-// The windows the main window owns. Each is made when first asked for,
-// together with every one before it in the designed order, so that they are
-// always made in that order (and destroyed in the reverse one) whatever
-// asks first. Each is transient for the owner (on Wayland only the modal
-// one: startup.cpp says why) and never keeps the program running.
-class OwnedWindows final : public QObject, public CompanionWindows {
+// The side windows in the order they are made: the three designed ones in
+// the designed order, then any added later in the order of SideWindow.
+inline constexpr auto kSideWindowsInMakingOrder = [] {
+    constexpr SideWindow designed[] = {SideWindow::AngularSpeed, SideWindow::TransferRate,
+                                       SideWindow::AngularAcceleration};
+    std::array<SideWindow, kSideWindowCount - 1> order{};
+    std::size_t n = 0;
+    for (SideWindow window : designed) order[n++] = window;
+    for (int i = 1; i < kSideWindowCount; ++i)
+        if (std::ranges::find(designed, static_cast<SideWindow>(i)) == std::end(designed))
+            order[n++] = static_cast<SideWindow>(i);
+    return order;
+}();
+
+// The windows the main window owns: the side windows in their order, then
+// the settings window TForm5.
+inline constexpr int kOwnedWindowCount = static_cast<int>(kSideWindowsInMakingOrder.size()) + 1;
+
+// Makes the owned window at position (0 .. kOwnedWindowCount - 1) in that
+// order, hidden: transient for owner (on Wayland only the modal one:
+// startup.cpp says why), never keeping the program running, polished and
+// with its window system's window, not yet mapped.
+std::unique_ptr<QWidget> makeOwnedWindow(int position, QWidget& owner);
+
+// The program's windows, their one owner. The owned windows are made in
+// their order, each when first reached together with every one before it,
+// so that the order, and the reverse order of destruction, always hold.
+class MernixWindows final : public QObject, public CompanionWindows {
 public:
-    // The designed order of creation.
-    enum Index { Form3, Form4, Form2, MoreSide, Form5, Count };
+    // Makes the main window, hidden; the windows it owns follow right after
+    // its first frame has been handed to the window system, in the next
+    // round of the event loop. Closing the main window ends the program
+    // whatever other window is open.
+    MernixWindows();
+    // The main window lets go of the others, they go in the reverse order of
+    // their making, and the main window goes last.
+    ~MernixWindows() override;
+    MernixWindows(const MernixWindows&) = delete;
+    MernixWindows& operator=(const MernixWindows&) = delete;
 
-    explicit OwnedWindows(QWidget* owner);
-    ~OwnedWindows() override;
+    TForm1* form1() const { return form1_.get(); }
+    // Each is made, with those before it, when first reached here.
+    TForm3* form3() { return sideWindow<SideWindow::AngularSpeed>(); }
+    TForm4* form4() { return sideWindow<SideWindow::TransferRate>(); }
+    TForm2* form2() { return sideWindow<SideWindow::AngularAcceleration>(); }
+    TForm5* form5() { return static_cast<TForm5*>(reach(kOwnedWindowCount - 1)); }
 
+    // What the main window reaches them by.
     QWidget* side(SideWindow which) override;
-    TForm5* settings() override;
+    TForm5* settings() override { return form5(); }
     void applyDisplayDefaults() override;
     void setSideDefinitions(Definitions set) override;
 
-    // Makes every window not made yet.
-    void makeAll() { makeUpTo(Count - 1); }
-    // Makes them right after the owner's first frame has been handed to the
-    // window system, in the next round of the event loop. An input handled
-    // before that which reaches one of them makes it at once.
-    void makeAfterFirstFrame();
-    // How many are made, in order (for the tests of the moment and order).
+    // Makes every owned window not made yet.
+    void makeAll() { reach(kOwnedWindowCount - 1); }
+    // How many owned windows are made, in order (for the tests of the moment
+    // and order).
     int madeCount() const { return made_; }
 
-    TForm3* form3() { return made(Form3, form3_); }
-    TForm4* form4() { return made(Form4, form4_); }
-    TForm2* form2() { return made(Form2, form2_); }
-    TForm5* form5() { return made(Form5, form5_); }
-
 private:
-    template <class W>
-    W* made(Index index, const std::unique_ptr<W>& window) {
-        makeUpTo(index);
-        return window.get();
+    template <SideWindow Which>
+    SideWindowForm<Which>* sideWindow() {
+        return static_cast<SideWindowForm<Which>*>(side(Which));
     }
-    void makeUpTo(int index);
-    void make(Index index);
-    void own(QWidget* window);
+    QWidget* reach(int position);
 
-    QWidget* owner_;
-    int made_ = 0;
     bool defaultsPending_ = false;
     Definitions sideDefinitions_ = Definitions::Tables;
-    // Declared in creation order, so they are destroyed in the reverse one.
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm2> form2_;
-    // Side windows added later, each made from its table (none yet).
-    std::vector<std::unique_ptr<SideForm>> moreSide_;
-    std::unique_ptr<TForm5> form5_;
-    std::array<QWidget*, kSideWindowCount> bySideWindow_{};
+    int made_ = 0;
+    // The main window before the others, which therefore go first, in the
+    // reverse order of their making.
+    std::unique_ptr<TForm1> form1_;
+    std::array<std::unique_ptr<QWidget>, kOwnedWindowCount> owned_;
 };
-
-// A handle on one owned window: reaching it through the handle makes it.
-template <class W, W* (OwnedWindows::*Get)()>
-class OwnedWindow {
-public:
-    OwnedWindow() = default;
-    explicit OwnedWindow(OwnedWindows* windows) : windows_(windows) {}
-    W* get() const { return windows_ ? (windows_->*Get)() : nullptr; }
-    W* operator->() const { return get(); }
-    W& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-
-private:
-    OwnedWindows* windows_ = nullptr;
-};
-
-struct MernixWindows {
-    MernixWindows() = default;
-    MernixWindows(MernixWindows&&) = default;
-    // The owned windows go before the main window, as at the end.
-    MernixWindows& operator=(MernixWindows&& other) noexcept;
-    ~MernixWindows() = default;
-
-    // Declared so that the owned windows are destroyed before the main one.
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<OwnedWindows> owned;
-    OwnedWindow<TForm3, &OwnedWindows::form3> form3;
-    OwnedWindow<TForm4, &OwnedWindows::form4> form4;
-    OwnedWindow<TForm2, &OwnedWindows::form2> form2;
-    OwnedWindow<TForm5, &OwnedWindows::form5> form5;
-};
-
-// Creates the main window, hidden, and attaches the windows it owns, which
-// are made right after its first frame (or when first reached). Closing the
-// main window ends the program whatever other window is open.
-MernixWindows createWindows();
 
 // Shows the main window as the program starts: centred on the desktop, with
 // the program's icon, active. The window system has the icon when it maps

@@ -27,7 +27,7 @@ mernix::bench::BareWindow* g_bare = nullptr;
 QStringList g_texts[2];
 
 QLineEdit* mainValueField(int index) {
-    return g_windows->form1->findChild<QLineEdit*>(
+    return g_windows->form1()->findChild<QLineEdit*>(
         QStringLiteral("Edit%1").arg(mernix::valueFieldNumber(mernix::slotFromIndex(index))));
 }
 
@@ -37,7 +37,7 @@ void BM_MainWindowEnter(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         input->setText(turn ? QStringLiteral("2") : QStringLiteral("1"));
-        g_windows->form1->EditEnter(mernix::C1(1));
+        g_windows->form1()->EditEnter(mernix::C1(1));
         turn ^= 1;
     }
     benchmark::DoNotOptimize(mainValueField(1)->text());
@@ -55,7 +55,7 @@ BENCHMARK(BM_BareSetText60);
 
 QStringList textsAfterEnter(const QString& value) {
     mainValueField(0)->setText(value);
-    g_windows->form1->EditEnter(mernix::C1(1));
+    g_windows->form1()->EditEnter(mernix::C1(1));
     QStringList texts;
     for (int i = 0; i < mernix::kSlotCount; ++i)
         if (!mainValueField(i)->text().isEmpty()) texts << mainValueField(i)->text();
@@ -80,7 +80,7 @@ int runBenchmarks(int argc, char** argv, mernix::MernixWindows& windows) {
         return 1;
     }
     std::printf("platform %s, scale %.2f, %lld texts per Enter\n", qPrintable(QGuiApplication::platformName()),
-                windows.form1->devicePixelRatioF(), static_cast<long long>(g_texts[0].size()));
+                windows.form1()->devicePixelRatioF(), static_cast<long long>(g_texts[0].size()));
 
     mernix::bench::MedianKeeper reporter;
     if (!mernix::bench::runWithRepetitions(argc, argv, reporter)) return 1;

@@ -31,24 +31,17 @@
 
 namespace {
 
-using mernix::OwnedWindows;
-
 struct OwnedKind {
     const char* name;
-    QWidget* (*make)(OwnedWindows&);
+    int position;  // in the order the program makes them
 };
 
-const OwnedKind kKinds[] = {
-    {"TForm3", [](OwnedWindows& w) -> QWidget* { return w.form3(); }},
-    {"TForm4", [](OwnedWindows& w) -> QWidget* { return w.form4(); }},
-    {"TForm2", [](OwnedWindows& w) -> QWidget* { return w.form2(); }},
-    {"TForm5", [](OwnedWindows& w) -> QWidget* { return w.form5(); }},
-};
+const OwnedKind kKinds[] = {{"TForm3", 0}, {"TForm4", 1}, {"TForm2", 2}, {"TForm5", mernix::kOwnedWindowCount - 1}};
 
 QWidget* g_main = nullptr;
 // Per kind, the program's window after its first showing: what the bare
 // copies copy.
-std::unique_ptr<OwnedWindows> g_shownOnce;
+std::unique_ptr<QWidget> g_shownOnce[std::size(kKinds)];
 
 // Notes the window's own paint event: the frame it begins is drawn and
 // flushed before control returns to the event loop.
@@ -124,20 +117,19 @@ std::unique_ptr<QWidget> bareCopy(const QWidget& window) {
 void BM_OpenOwned(benchmark::State& state, const OwnedKind& kind) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto owned = std::make_unique<OwnedWindows>(g_main);
-        QWidget* window = kind.make(*owned);
+        std::unique_ptr<QWidget> window = mernix::makeOwnedWindow(kind.position, *g_main);
         drainEvents();
         state.ResumeTiming();
-        if (!openToFirstFrame(window)) state.SkipWithError("no frame");
+        if (!openToFirstFrame(window.get())) state.SkipWithError("no frame");
         state.PauseTiming();
-        owned.reset();
+        window.reset();
         drainEvents();
         state.ResumeTiming();
     }
 }
 
 void BM_OpenBare(benchmark::State& state, const OwnedKind& kind) {
-    const QWidget& reference = *kind.make(*g_shownOnce);
+    const QWidget& reference = *g_shownOnce[&kind - kKinds];
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<QWidget> bare = bareCopy(reference);
@@ -154,10 +146,10 @@ void BM_OpenBare(benchmark::State& state, const OwnedKind& kind) {
 // Runs in the program as it started, right after the main window's first frame.
 int runBenchmarks(int argc, char** argv, QWidget* main) {
     g_main = main;
-    g_shownOnce = std::make_unique<OwnedWindows>(g_main);
     for (const OwnedKind& kind : kKinds) {
-        QWidget* window = kind.make(*g_shownOnce);
-        if (!openToFirstFrame(window)) {
+        std::unique_ptr<QWidget>& window = g_shownOnce[&kind - kKinds];
+        window = mernix::makeOwnedWindow(kind.position, *g_main);
+        if (!openToFirstFrame(window.get())) {
             std::fprintf(stderr, "%s was not shown\n", kind.name);
             return 1;
         }
@@ -184,8 +176,8 @@ int runBenchmarks(int argc, char** argv, QWidget* main) {
 int main(int argc, char** argv) {
     int status = -1;
     const int exitStatus = mernix::runMernix(argc, argv, [&](mernix::MernixWindows& windows) {
-        status = runBenchmarks(argc, argv, windows.form1.get());
-        g_shownOnce.reset();
+        status = runBenchmarks(argc, argv, windows.form1());
+        for (std::unique_ptr<QWidget>& window : g_shownOnce) window.reset();
         QCoreApplication::exit(status);
     });
     if (status < 0) {

@@ -4,8 +4,4 @@
 
 #include "side/side_form.h"
 
-class TForm2 : public mernix::SideForm {
-    Q_OBJECT
-public:
-    explicit TForm2(QWidget* parent = nullptr);
-};
+using TForm2 = mernix::SideWindowForm<mernix::SideWindow::AngularAcceleration>;

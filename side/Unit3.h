@@ -4,8 +4,4 @@
 
 #include "side/side_form.h"
 
-class TForm3 : public mernix::SideForm {
-    Q_OBJECT
-public:
-    explicit TForm3(QWidget* parent = nullptr);
-};
+using TForm3 = mernix::SideWindowForm<mernix::SideWindow::AngularSpeed>;

@@ -4,8 +4,4 @@
 
 #include "side/side_form.h"
 
-class TForm4 : public mernix::SideForm {
-    Q_OBJECT
-public:
-    explicit TForm4(QWidget* parent = nullptr);
-};
+using TForm4 = mernix::SideWindowForm<mernix::SideWindow::TransferRate>;

@@ -108,4 +108,13 @@ private:
     FirstShowPlacement placement_;
 };
 
+// The window of one side converter, built from its table: the one way a side
+// window is made. TForm2, TForm3 and TForm4 (side/Unit2.h, Unit3.h,
+// Unit4.h) are three of them; one added later needs no name of its own.
+template <SideWindow Which>
+class SideWindowForm final : public SideForm {
+public:
+    explicit SideWindowForm(QWidget* parent = nullptr) : SideForm(parent, sideWindowLayout(Which)) {}
+};
+
 }  // namespace mernix

@@ -103,11 +103,11 @@ TEST_F(AccessibilityTreeTest, MainWindowInEachState) {
     checkMainWindow("length at start-up");
     // The panel's headings and names lie beyond the closed window.
     EXPECT_TRUE(stateOf(name(H1(1))).invisible);
-    EXPECT_TRUE(stateOf(form->Label2).invisible);
+    EXPECT_TRUE(stateOf(form->findChild<QLabel*>("Label2")).invisible);
     button(1)->click();
     checkMainWindow("length, panel open");
     EXPECT_FALSE(stateOf(name(H1(1))).invisible);
-    EXPECT_FALSE(stateOf(form->Label3).invisible);
+    EXPECT_FALSE(stateOf(form->findChild<QLabel*>("Label3")).invisible);
     select(6);
     checkMainWindow("area after length's open panel");
     EXPECT_TRUE(stateOf(value(H2(1))).invisible);
@@ -115,7 +115,7 @@ TEST_F(AccessibilityTreeTest, MainWindowInEachState) {
     button(1)->click();
     checkMainWindow("mass, panel open: only H1 in view");
     EXPECT_TRUE(stateOf(name(H2(1))).invisible);
-    EXPECT_TRUE(stateOf(form->Label3).invisible);
+    EXPECT_TRUE(stateOf(form->findChild<QLabel*>("Label3")).invisible);
     select(13);
     checkMainWindow("temperature");
     // Rows below the window's height keep length's names, never told.
@@ -152,25 +152,25 @@ TEST_F(AccessibilityTreeTest, ValueFieldNamesFollowTheScreenText) {
 }
 
 TEST_F(AccessibilityTreeTest, SideAndSettingsWindows) {
-    for (QWidget* side : {static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form3.get()),
-                          static_cast<QWidget*>(windows.form4.get())}) {
+    for (QWidget* side : {static_cast<QWidget*>(windows->form2()), static_cast<QWidget*>(windows->form3()),
+                          static_cast<QWidget*>(windows->form4())}) {
         SCOPED_TRACE(side->objectName().toStdString());
         side->show();
         checkTree(side, QAccessible::Window);
         side->hide();
     }
-    windows.form5->show();
-    checkTree(windows.form5.get(), QAccessible::Dialog);
-    windows.form5->hide();
+    windows->form5()->show();
+    checkTree(windows->form5(), QAccessible::Dialog);
+    windows->form5()->hide();
 }
 
 // The settings window blocks the others while open, and says so; the side
 // windows, which do not, do not say it.
 TEST_F(AccessibilityTreeTest, OnlyTheSettingsWindowIsModal) {
-    EXPECT_TRUE(stateOf(windows.form5.get()).modal);
-    EXPECT_EQ(accessible(windows.form5.get())->role(), QAccessible::Dialog);
-    for (QWidget* other : {static_cast<QWidget*>(form), static_cast<QWidget*>(windows.form2.get()),
-                           static_cast<QWidget*>(windows.form3.get()), static_cast<QWidget*>(windows.form4.get())})
+    EXPECT_TRUE(stateOf(windows->form5()).modal);
+    EXPECT_EQ(accessible(windows->form5())->role(), QAccessible::Dialog);
+    for (QWidget* other : {static_cast<QWidget*>(form), static_cast<QWidget*>(windows->form2()),
+                           static_cast<QWidget*>(windows->form3()), static_cast<QWidget*>(windows->form4())})
         EXPECT_FALSE(stateOf(other).modal) << other->objectName().toStdString();
 }
 

@@ -31,7 +31,7 @@ TEST_F(CategorySwitchTest, EachCategoryShowsExactlyItsSlots) {
 
         const CategoryRecord& record = categoryRecord(n);
         const int clientHeight = record.clientHeight;
-        EXPECT_EQ(form->CategoryNumber, n);
+        EXPECT_EQ(form->categoryNumber(), n);
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(record.windowCaption.data(), record.windowCaption.size()));
         EXPECT_EQ(ApplicationTitle::current(),
                   QString::fromUtf8(record.applicationTitle.data(), record.applicationTitle.size()));
@@ -113,15 +113,15 @@ TEST_F(CategorySwitchTest, SpeedToPressureHidesBothSideButtons) {
 TEST_F(CategorySwitchTest, SideButtonsOpenTheirWindows) {
     select(17);
     QTest::mouseClick(button(4), Qt::LeftButton);
-    EXPECT_TRUE(windows.form2->isVisible()) << "acceleration opens the angular acceleration window";
-    EXPECT_FALSE(windows.form3->isVisible());
+    EXPECT_TRUE(windows->form2()->isVisible()) << "acceleration opens the angular acceleration window";
+    EXPECT_FALSE(windows->form3()->isVisible());
 
     select(11);
     EXPECT_EQ(button(5)->text(), QStringLiteral("Скорость передачи данных"));
     QTest::mouseClick(button(4), Qt::LeftButton);
-    EXPECT_TRUE(windows.form3->isVisible());
+    EXPECT_TRUE(windows->form3()->isVisible());
     QTest::mouseClick(button(5), Qt::LeftButton);
-    EXPECT_TRUE(windows.form4->isVisible());
+    EXPECT_TRUE(windows->form4()->isVisible());
 }
 
 // Whatever side windows there are: each button a category shows opens the

@@ -122,7 +122,7 @@ TEST_F(CopyResultsTest, EmptyWindowCopiesNothingAndSaysSo) {
         value(C2(i + 1))->clear();
         value(C3(i + 1))->clear();
     }
-    form->CopyResultsItem->trigger();
+    menuItem("CopyResultsItem")->trigger();
     EXPECT_EQ(clipboard(), kUntouched);
     EXPECT_EQ(messages.messages.size(), 2u);
 }

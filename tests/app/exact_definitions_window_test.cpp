@@ -34,7 +34,7 @@ protected:
         else
             qunsetenv("XDG_CONFIG_HOME");
     }
-    QAction* item() const { return form->ExactDefinitionsItem; }
+    QAction* item() const { return menuItem("ExactDefinitionsItem"); }
     void pressCtrlT() { QTest::keyClick(form, Qt::Key_T, Qt::ControlModifier); }
 
     QTemporaryDir config;
@@ -44,11 +44,11 @@ protected:
 
 TEST_F(ExactDefinitionsTest, IsTheLastFileItemAfterEveryExistingOneWithItsOwnKeys) {
     QStringList texts;
-    for (QAction* a : form->N1->actions())
+    for (QAction* a : menuItem<QMenu>("N1")->actions())
         if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, (QStringList{"&Сохранить", "&Очистить", "&Выход", "&Найти единицу...", "&Копировать результаты",
                                   "&Точные определения"}));
-    EXPECT_EQ(form->N1->actions().last(), item());
+    EXPECT_EQ(menuItem<QMenu>("N1")->actions().last(), item());
     EXPECT_TRUE(item()->isCheckable());
     EXPECT_FALSE(item()->isChecked()) << "the tables are the default";
     // No other command of the window has the same shortcut.
@@ -108,7 +108,7 @@ TEST_F(ExactDefinitionsTest, TheCaptionSaysSoInEveryCategory) {
 TEST_F(ExactDefinitionsTest, IsRememberedInTheUsersConfigurationFolder) {
     pressCtrlT();
     EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/mernix/mernix.conf")));
-    windows = {};
+    windows.reset();
     startProgram();
     EXPECT_TRUE(item()->isChecked());
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" [точные определения]")));
@@ -117,7 +117,7 @@ TEST_F(ExactDefinitionsTest, IsRememberedInTheUsersConfigurationFolder) {
     EXPECT_EQ(value(C3(2))->text(), QStringLiteral("10"));
 
     pressCtrlT();
-    windows = {};
+    windows.reset();
     startProgram();
     EXPECT_FALSE(item()->isChecked());
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8(categoryRecord(1).windowCaption));
@@ -135,7 +135,7 @@ TEST_F(ExactDefinitionsTest, AnUnreadableSettingMeansTheTables) {
 TEST_F(ExactDefinitionsTest, TheSideWindowsFollowTheSwitch) {
     select(11);  // speed: its first button opens the angular speed window
     button(4)->click();
-    SideForm* side = windows.form3.get();
+    SideForm* side = windows->form3();
     ASSERT_TRUE(side->isVisible());
     side->valueField(2)->setText(QStringLiteral("1"));  // one revolution per second
     side->Convert(2);
@@ -152,7 +152,7 @@ TEST_F(ExactDefinitionsTest, TheSideWindowsFollowTheSwitch) {
     EXPECT_EQ(side->nameField(2)->toolTip(), tables);
     EXPECT_EQ(side->nameField(2)->accessibleDescription(), tables);
     // The window that does not differ between the sets tells its names too.
-    EXPECT_EQ(windows.form4->nameField(2)->toolTip(),
+    EXPECT_EQ(windows->form4()->nameField(2)->toolTip(),
               QStringLiteral("Кбит/с: 2^10 бит/с = 1024 бит/с (двоичная приставка, МЭК 80000-13)"));
 }
 

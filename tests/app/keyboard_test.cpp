@@ -26,7 +26,7 @@ protected:
     // The stops Tab visits from the selected category's radio button until
     // the focus comes back to it (at most a safe number of presses).
     std::vector<QWidget*> tabCycle(int key = Qt::Key_Tab) {
-        QWidget* start = form->RadioButton[form->CategoryNumber - 1];
+        QWidget* start = selector(form->categoryNumber());
         start->setFocus(Qt::OtherFocusReason);
         std::vector<QWidget*> stops{start};
         for (int i = 0; i < 200; ++i) {
@@ -73,7 +73,7 @@ TEST_F(KeyboardTest, TabVisitsWhatIsInViewInReadingOrder) {
                 const QRect place(stop->mapTo(client(), QPoint(0, 0)), stop->size());
                 EXPECT_TRUE(client()->rect().contains(place)) << describe(stop).toStdString();
                 // The selector reads as one block where its grid begins.
-                const QPoint at = qobject_cast<QRadioButton*>(stop) ? form->RadioButton[0]->pos() : place.topLeft();
+                const QPoint at = qobject_cast<QRadioButton*>(stop) ? selector(1)->pos() : place.topLeft();
                 EXPECT_TRUE(at.y() > previous.y() || (at.y() == previous.y() && at.x() > previous.x()))
                     << describe(stop).toStdString() << " comes before the stop ahead of it";
                 previous = at;
@@ -111,16 +111,16 @@ TEST_F(KeyboardTest, ASwitchWithThePanelOpenLeavesNoFieldOutOfView) {
 // a category there, and Tab leaves the selector for "Выход" whatever is
 // selected, and Shift+Tab comes back to the selected category.
 TEST_F(KeyboardTest, SelectorIsOneStopWithArrowsWithin) {
-    EXPECT_EQ(focused(), form->RadioButton[0]);
+    EXPECT_EQ(focused(), selector(1));
     press(Qt::Key_Down);
-    const int chosen = form->CategoryNumber;
+    const int chosen = form->categoryNumber();
     EXPECT_NE(chosen, 1);
-    EXPECT_EQ(focused(), form->RadioButton[chosen - 1]);
-    EXPECT_TRUE(form->RadioButton[chosen - 1]->isChecked());
+    EXPECT_EQ(focused(), selector(chosen));
+    EXPECT_TRUE(selector(chosen)->isChecked());
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), button(2));
     press(Qt::Key_Backtab);
-    EXPECT_EQ(focused(), form->RadioButton[chosen - 1]);
+    EXPECT_EQ(focused(), selector(chosen));
 }
 
 // ">>" and "<<" share a place: pressing one with Enter hands the focus to the
@@ -155,18 +155,18 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
         QApplication::setActiveWindow(form);
         button(5)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(button(5), static_cast<Qt::Key>(c.key), modifiers);
-        ASSERT_TRUE(windows.form4->isVisible()) << "the data transfer rate window opens";
+        ASSERT_TRUE(windows->form4()->isVisible()) << "the data transfer rate window opens";
         // The side window's "Выход" hides it.
-        auto* exit = windows.form4->findChild<QPushButton*>(QStringLiteral("Button2"));
+        auto* exit = windows->form4()->findChild<QPushButton*>(QStringLiteral("Button2"));
         QTest::keyClick(exit, static_cast<Qt::Key>(c.key), modifiers);
-        EXPECT_FALSE(windows.form4->isVisible());
+        EXPECT_FALSE(windows->form4()->isVisible());
 
         button(4)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(button(4), static_cast<Qt::Key>(c.key), modifiers);
-        ASSERT_TRUE(windows.form3->isVisible()) << "the angular speed window opens";
-        QTest::keyClick(windows.form3->findChild<QPushButton*>(QStringLiteral("Button1")), static_cast<Qt::Key>(c.key),
-                        modifiers);
-        EXPECT_FALSE(windows.form3->isVisible());
+        ASSERT_TRUE(windows->form3()->isVisible()) << "the angular speed window opens";
+        QTest::keyClick(windows->form3()->findChild<QPushButton*>(QStringLiteral("Button1")),
+                        static_cast<Qt::Key>(c.key), modifiers);
+        EXPECT_FALSE(windows->form3()->isVisible());
     }
     // Enter with a modifier is not a press; Enter in a value field still
     // converts.
@@ -186,7 +186,7 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
 // At start-up the focus is on the selected category, and its indicator is
 // drawn before any key has been pressed.
 TEST_F(KeyboardTest, FirstFocusShowsAtStartUp) {
-    QWidget* first = form->RadioButton[form->CategoryNumber - 1];
+    QWidget* first = selector(form->categoryNumber());
     ASSERT_EQ(focused(), first);
     const QImage shown = first->grab().toImage();
     form->setAttribute(Qt::WA_KeyboardFocusChange, false);
@@ -195,7 +195,7 @@ TEST_F(KeyboardTest, FirstFocusShowsAtStartUp) {
 }
 
 TEST_F(KeyboardTest, SettingsWindowEntersEachGroupAtItsSelection) {
-    TForm5* settings = windows.form5.get();
+    TForm5* settings = windows->form5();
     settings->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
     QApplication::setActiveWindow(settings);

@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(KeysOnlyTaskTest, TemperatureFixedSavedAndQuit) {
-    ASSERT_EQ(QApplication::focusWidget(), form->RadioButton[0]) << "the program starts in the selector";
+    ASSERT_EQ(QApplication::focusWidget(), selector(1)) << "the program starts in the selector";
     // The notation applies from the next Enter: choose it first. Alt+Н opens
     // the settings at the selected notation; two arrows down choose
     // "Фиксированный"; Escape closes and keeps the choice.
@@ -89,12 +89,12 @@ TEST_F(KeysOnlyTaskTest, TemperatureFixedSavedAndQuit) {
         key(Qt::Key_Escape);
     });
     key(0x041D, Qt::AltModifier);  // Н
-    EXPECT_EQ(windows.form5->displayChoice().formatIndex, 2) << "Фиксированный";
-    ASSERT_TRUE(focusComesTo(form->RadioButton[0]));
+    EXPECT_EQ(windows->form5()->displayChoice().formatIndex, 2) << "Фиксированный";
+    ASSERT_TRUE(focusComesTo(selector(1)));
 
     // "Температура" sits three columns right of "Длина", one row down.
     for (int k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) key(k);
-    ASSERT_EQ(form->CategoryNumber, 13);
+    ASSERT_EQ(form->categoryNumber(), 13);
     // Past "Выход" and "Сохранить" to "Цельсий".
     for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), value(C1(1)));

@@ -71,7 +71,7 @@ TEST_F(LayoutFitTest, UnitNamesFitTheirNameFieldsInEveryCategory) {
 // both signs. What a field shows is its whole text, or its start and
 // exponent with a mark between them.
 TEST_F(LayoutFitTest, NoValueTextReadsAsAnotherNumber) {
-    TForm5& settings = *windows.form5;
+    TForm5& settings = *windows->form5();
     settings.RadioGroup2->setItemIndex(kDigitsItemCount - 1);
     settings.RadioGroup3->setItemIndex(kPrecisionItemCount - 1);
     const QString values[] = {QStringLiteral("-98765432109876,54321"), QStringLiteral("-0,000123456789012345678"),

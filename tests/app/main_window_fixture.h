@@ -3,7 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -68,16 +70,16 @@ protected:
     // active, so that its first activation applies the display defaults,
     // and the ones it owns made after its first frame.
     void startProgram() {
-        windows = createWindows();
-        form = windows.form1.get();
+        windows.emplace();
+        form = windows->form1();
         form->setSaveDialog(std::make_unique<ScriptedSaveDialog>(&saveAnswers, &saveDialogAsked));
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return windows.owned->madeCount() == OwnedWindows::Count; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return windows->madeCount() == kOwnedWindowCount; }));
     }
     void TearDown() override {
-        windows = {};
+        windows.reset();
         setMessagePort(nullptr);
     }
 
@@ -85,8 +87,14 @@ protected:
     QLineEdit* value(Slot s) const { return edit(valueFieldNumber(s)); }
     QLineEdit* name(Slot s) const { return edit(nameFieldNumber(s)); }
     QPushButton* button(int n) const { return form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)); }
-    void select(int category) {
-        form->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(category))->click();
+    QRadioButton* selector(int category) const {
+        return form->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(category));
+    }
+    void select(int category) { selector(category)->click(); }
+    // A menu or menu item by its name.
+    template <class Item = QAction>
+    Item* menuItem(const char* name) const {
+        return form->findChild<Item*>(QString::fromLatin1(name));
     }
     // Types text into a value field key by key, then presses Enter.
     void typeAndEnter(Slot s, const QString& text) {
@@ -104,7 +112,7 @@ protected:
     RecordingMessagePort messages;
     std::deque<QString> saveAnswers;
     int saveDialogAsked = 0;
-    MernixWindows windows;
+    std::optional<MernixWindows> windows;
     TForm1* form = nullptr;
 };
 

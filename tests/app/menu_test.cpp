@@ -84,12 +84,12 @@ TEST_F(MenuTest, SettingsOpenModallyAndBlockTheMainWindow) {
     form->show();
     bool sawModal = false;
     QTimer::singleShot(0, [&] {
-        sawModal = QApplication::activeModalWidget() == windows.form5.get() && windows.form5->isModal();
-        windows.form5->Button2Click();  // "Сохранить" closes it
+        sawModal = QApplication::activeModalWidget() == windows->form5() && windows->form5()->isModal();
+        windows->form5()->Button2Click();  // "Сохранить" closes it
     });
     form->findChild<QAction*>("N10")->trigger();
     EXPECT_TRUE(sawModal);
-    EXPECT_FALSE(windows.form5->isVisible());
+    EXPECT_FALSE(windows->form5()->isVisible());
 }
 
 TEST_F(MenuTest, ExitButtonClosesWithoutAsking) {

@@ -249,11 +249,11 @@ TEST_F(SavingTest, AFailedSaveShowsItsErrorAndKeepsTheProgramOpen) {
 // shows the description as given, Delete and the context menu destroy
 // nothing, and the completion list goes with the dialog.
 TEST_F(SavingTest, EverySaveDialogShowsItsDescriptionAndCannotDestroy) {
-    MernixWindows program = createWindows();  // with the dialogs the program makes
-    const std::pair<QWidget*, QString> cases[] = {{program.form1.get(), QStringLiteral("Текстовые файлы (*txt)")},
-                                                  {program.form3.get(), QStringLiteral("Текст")},
-                                                  {program.form2.get(), QStringLiteral("Текст")},
-                                                  {program.form4.get(), QStringLiteral("Текст")}};
+    MernixWindows program;  // with the dialogs the program makes
+    const std::pair<QWidget*, QString> cases[] = {{program.form1(), QStringLiteral("Текстовые файлы (*txt)")},
+                                                  {program.form3(), QStringLiteral("Текст")},
+                                                  {program.form2(), QStringLiteral("Текст")},
+                                                  {program.form4(), QStringLiteral("Текст")}};
     for (const auto& [window, description] : cases) {
         const std::string where = window->objectName().toStdString();
         ProbeFolder folder;

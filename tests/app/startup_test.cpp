@@ -17,7 +17,7 @@ namespace {
 using StartupTest = MainWindowTest;
 
 TEST_F(StartupTest, TitleCaptionSizeAndSelection) {
-    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(form->categoryNumber(), 1);
     EXPECT_EQ(ApplicationTitle::current(), QStringLiteral("Мерникс"));
     EXPECT_EQ(form->windowIconText(), QStringLiteral("Мерникс"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Мерникс - конвертация длины."));
@@ -82,7 +82,7 @@ TEST_F(StartupTest, ClickingTheSelectedLengthChangesNothing) {
 // began to be painted.
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(const OwnedWindows& owned) : owned_(owned) {}
+    explicit FirstPaintWatch(const MernixWindows& owned) : owned_(owned) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && madeAtFirstPaint < 0) madeAtFirstPaint = owned_.madeCount();
         return false;
@@ -90,25 +90,25 @@ public:
     int madeAtFirstPaint = -1;
 
 private:
-    const OwnedWindows& owned_;
+    const MernixWindows& owned_;
 };
 
 // The owned windows cost the first frame nothing: none is made before it,
 // and all are made right after it without anything asking for them.
 TEST_F(StartupTest, OwnedWindowsAreMadeRightAfterTheFirstFrameHidden) {
-    windows = createWindows();
-    form = windows.form1.get();
-    const OwnedWindows& owned = *windows.owned;
+    windows.emplace();
+    form = windows->form1();
+    const MernixWindows& owned = *windows;
     EXPECT_EQ(owned.madeCount(), 0);
     FirstPaintWatch watch(owned);
     form->installEventFilter(&watch);
     form->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return owned.madeCount() == OwnedWindows::Count; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owned.madeCount() == kOwnedWindowCount; }));
     EXPECT_EQ(watch.madeAtFirstPaint, 0);
     form->removeEventFilter(&watch);
 
-    for (QWidget* window : {static_cast<QWidget*>(windows.form3.get()), static_cast<QWidget*>(windows.form4.get()),
-                            static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form5.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(windows->form3()), static_cast<QWidget*>(windows->form4()),
+                            static_cast<QWidget*>(windows->form2()), static_cast<QWidget*>(windows->form5())}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_FALSE(window->isVisible());
         // Closing the main window ends the program whatever else is open.
@@ -127,14 +127,14 @@ TEST_F(StartupTest, TheHistoricNamesWaitForTheFirstFrameUnlessReachedEarlier) {
         std::function<void(TForm1&)> before;
     } cases[] = {
         {"the first frame", [](TForm1& f) { f.show(); }},
-        {">>", [](TForm1& f) { f.Button1->click(); }},
+        {">>", [](TForm1& f) { f.findChild<QPushButton*>("Button1")->click(); }},
         {"a switch to a category without the panel",
          [](TForm1& f) { f.findChild<QRadioButton*>(QStringLiteral("RadioButton13"))->click(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        windows = createWindows();
-        form = windows.form1.get();
+        windows.emplace();
+        form = windows->form1();
         ASSERT_TRUE(name(H1(3))->text().isEmpty()) << "written before the first frame";
         EXPECT_TRUE(value(C1(1))->accessibleName().isEmpty()) << "named before the first frame";
         c.before(*form);
@@ -146,7 +146,7 @@ TEST_F(StartupTest, TheHistoricNamesWaitForTheFirstFrameUnlessReachedEarlier) {
     }
     // Once shown, every value field is named by the text beside it.
     form->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.owned->madeCount() == OwnedWindows::Count; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows->madeCount() == kOwnedWindowCount; }));
     EXPECT_EQ(value(C1(1))->accessibleName(), QStringLiteral("Цельсий"));
     EXPECT_TRUE(sameText(value(H1(3))->accessibleName().toStdString(), "Маховая сажень"));
 }
@@ -165,66 +165,66 @@ TEST_F(StartupTest, ReachingAnOwnedWindowEarlyMakesItAndThoseBeforeIt) {
         std::function<QWidget*(MernixWindows&)> reach;
         int made;
     } cases[] = {
-        {"TForm3", [](MernixWindows& w) -> QWidget* { return w.form3.get(); }, 1},
-        {"TForm4", [](MernixWindows& w) -> QWidget* { return w.form4.get(); }, 2},
-        {"TForm2", [](MernixWindows& w) -> QWidget* { return w.form2.get(); }, 3},
-        {"TForm5", [](MernixWindows& w) -> QWidget* { return w.form5.get(); }, OwnedWindows::Count},
+        {"TForm3", [](MernixWindows& w) -> QWidget* { return w.form3(); }, 1},
+        {"TForm4", [](MernixWindows& w) -> QWidget* { return w.form4(); }, 2},
+        {"TForm2", [](MernixWindows& w) -> QWidget* { return w.form2(); }, 3},
+        {"TForm5", [](MernixWindows& w) -> QWidget* { return w.form5(); }, kOwnedWindowCount},
         {"the angular speed button",
          [&](MernixWindows& w) -> QWidget* {
-             w.form1
+             w.form1()
                  ->findChild<QRadioButton*>(
                      QStringLiteral("RadioButton%1").arg(categoryWhoseButton4Opens(SideWindow::AngularSpeed)))
                  ->click();
-             w.form1->Button4->click();
-             return w.form3.get();
+             w.form1()->findChild<QPushButton*>("Button4")->click();
+             return w.form3();
          },
          1},
         {"Enter, which reads the settings",
          [](MernixWindows& w) -> QWidget* {
-             w.form1->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(valueFieldNumber(C1(1))))->setText("1");
-             w.form1->EditEnter(C1(1));
-             return w.form5.get();
+             w.form1()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(valueFieldNumber(C1(1))))->setText("1");
+             w.form1()->EditEnter(C1(1));
+             return w.form5();
          },
-         OwnedWindows::Count},
+         kOwnedWindowCount},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        windows = createWindows();
-        form = windows.form1.get();
-        ASSERT_EQ(windows.owned->madeCount(), 0);
-        QWidget* reached = c.reach(windows);
+        windows.emplace();
+        form = windows->form1();
+        ASSERT_EQ(windows->madeCount(), 0);
+        QWidget* reached = c.reach(*windows);
         ASSERT_NE(reached, nullptr);
-        EXPECT_EQ(windows.owned->madeCount(), c.made);
+        EXPECT_EQ(windows->madeCount(), c.made);
     }
 }
 
 TEST_F(StartupTest, FirstActivationAppliesDisplayDefaultsOnlyOnce) {
-    windows = createWindows();  // not yet shown
-    form = windows.form1.get();
-    EXPECT_EQ(windows.form5->displayChoice(), (DisplayChoice{-1, -1, -1}));
+    windows.emplace();  // not yet shown
+    form = windows->form1();
+    EXPECT_EQ(windows->form5()->displayChoice(), (DisplayChoice{-1, -1, -1}));
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    EXPECT_EQ(windows.form5->displayChoice(), kDefaultDisplayChoice);
+    EXPECT_EQ(windows->form5()->displayChoice(), kDefaultDisplayChoice);
 
-    windows.form5->RadioGroup1->setItemIndex(2);
+    windows->form5()->RadioGroup1->setItemIndex(2);
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    EXPECT_EQ(windows.form5->displayChoice().formatIndex, 2) << "a later activation must keep the user's choice";
+    EXPECT_EQ(windows->form5()->displayChoice().formatIndex, 2) << "a later activation must keep the user's choice";
 }
 
 // A settings window made after the main window's first activation holds
 // the defaults that activation chose.
 TEST_F(StartupTest, SettingsMadeAfterTheFirstActivationHoldTheDefaults) {
-    windows = createWindows();  // not yet shown, nothing owned made
-    form = windows.form1.get();
+    windows.emplace();  // not yet shown, nothing owned made
+    form = windows->form1();
     form->FormActivate();  // what the first activation runs
-    ASSERT_EQ(windows.owned->madeCount(), 0) << "the activation must not make the windows before the first frame";
-    EXPECT_EQ(windows.form5->displayChoice(), kDefaultDisplayChoice);
+    ASSERT_EQ(windows->madeCount(), 0) << "the activation must not make the windows before the first frame";
+    EXPECT_EQ(windows->form5()->displayChoice(), kDefaultDisplayChoice);
 }
 
 TEST_F(StartupTest, AccessibleNamesOfValueFieldsAndWindow) {

@@ -88,9 +88,8 @@ protected:
         MainWindowTest::TearDown();
         QApplication::setPalette(saved_);
     }
-    std::vector<QWidget*> allWindows() const {
-        return {windows.form1.get(), windows.form2.get(), windows.form3.get(), windows.form4.get(),
-                windows.form5.get()};
+    std::vector<QWidget*> allWindows() {
+        return {windows->form1(), windows->form2(), windows->form3(), windows->form4(), windows->form5()};
     }
     Theme theme_;
     QPalette saved_;
@@ -176,8 +175,8 @@ TEST_F(DesignedColoursTest, TheLightThemeKeepsTheDesignedColours) {
     for (int n : {1, 6}) EXPECT_EQ(colour(button(n), QPalette::ButtonText), black) << "Button" << n;
 
     // Side windows: silver, navy fields, name fields silver.
-    for (QWidget* side : {static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form3.get()),
-                          static_cast<QWidget*>(windows.form4.get())}) {
+    for (QWidget* side : {static_cast<QWidget*>(windows->form2()), static_cast<QWidget*>(windows->form3()),
+                          static_cast<QWidget*>(windows->form4())}) {
         EXPECT_EQ(colour(side, QPalette::Window), silver) << side->objectName().toStdString();
         const auto fields = side->findChildren<QLineEdit*>();
         ASSERT_FALSE(fields.empty()) << side->objectName().toStdString();
@@ -187,11 +186,11 @@ TEST_F(DesignedColoursTest, TheLightThemeKeepsTheDesignedColours) {
                 << field->objectName().toStdString();
         }
     }
-    EXPECT_EQ(colour(windows.form4->findChild<QLabel*>("Label1"), QPalette::WindowText), navy);
+    EXPECT_EQ(colour(windows->form4()->findChild<QLabel*>("Label1"), QPalette::WindowText), navy);
 
     // Settings window: silver with black texts.
-    EXPECT_EQ(colour(windows.form5.get(), QPalette::Window), silver);
-    for (const QAbstractButton* b : windows.form5->findChildren<QAbstractButton*>())
+    EXPECT_EQ(colour(windows->form5(), QPalette::Window), silver);
+    for (const QAbstractButton* b : windows->form5()->findChildren<QAbstractButton*>())
         EXPECT_EQ(colour(b, QPalette::WindowText), black) << b->text().toStdString();
 }
 

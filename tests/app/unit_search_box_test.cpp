@@ -104,21 +104,21 @@ protected:
 };
 
 TEST_F(UnitSearchBoxTest, MenuItemsComeAfterTheExistingOnes) {
-    const QList<QAction*> file = form->N1->actions();
+    const QList<QAction*> file = menuItem<QMenu>("N1")->actions();
     ASSERT_EQ(file.size(), 8);
-    EXPECT_EQ(file[0], form->N2);
-    EXPECT_EQ(file[1], form->N7);
-    EXPECT_EQ(file[2], form->N3);
-    EXPECT_EQ(form->N2->text(), QStringLiteral("&Сохранить"));
-    EXPECT_EQ(form->N7->text(), QStringLiteral("&Очистить"));
-    EXPECT_EQ(form->N3->text(), QStringLiteral("&Выход"));
+    EXPECT_EQ(file[0], menuItem("N2"));
+    EXPECT_EQ(file[1], menuItem("N7"));
+    EXPECT_EQ(file[2], menuItem("N3"));
+    EXPECT_EQ(menuItem("N2")->text(), QStringLiteral("&Сохранить"));
+    EXPECT_EQ(menuItem("N7")->text(), QStringLiteral("&Очистить"));
+    EXPECT_EQ(menuItem("N3")->text(), QStringLiteral("&Выход"));
     EXPECT_TRUE(file[3]->isSeparator());
-    EXPECT_EQ(file[4], form->FindUnitItem);
-    EXPECT_EQ(file[5], form->CopyResultsItem);
+    EXPECT_EQ(file[4], menuItem("FindUnitItem"));
+    EXPECT_EQ(file[5], menuItem("CopyResultsItem"));
     EXPECT_TRUE(file[6]->isSeparator());
-    EXPECT_EQ(file[7], form->ExactDefinitionsItem);
-    EXPECT_EQ(form->FindUnitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    EXPECT_EQ(form->CopyResultsItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    EXPECT_EQ(file[7], menuItem("ExactDefinitionsItem"));
+    EXPECT_EQ(menuItem("FindUnitItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_EQ(menuItem("CopyResultsItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     // Access keys stay unique within the menu.
     QStringList keys;
     for (QAction* a : file) {
@@ -132,9 +132,9 @@ TEST_F(UnitSearchBoxTest, MenuItemsComeAfterTheExistingOnes) {
     ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("&Файл"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Справка"));
-    EXPECT_EQ(bar[2], form->N10);
+    EXPECT_EQ(bar[2], menuItem("N10"));
 
-    form->FindUnitItem->trigger();
+    menuItem("FindUnitItem")->trigger();
     EXPECT_TRUE(box()->isVisible()) << "the menu item opens the box without the shortcut";
 }
 
@@ -176,7 +176,7 @@ TEST_F(UnitSearchBoxTest, ChoosingAHistoricUnitOpensThePanelAndFocusesItsField) 
 
     EXPECT_FALSE(box()->isVisible());
     EXPECT_TRUE(checked(1));
-    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(form->categoryNumber(), 1);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Мерникс - конвертация длины."));
     EXPECT_TRUE(form->historicPanelOpen());
     EXPECT_EQ(form->clientSize(), QSize(1085, 460));

@@ -75,7 +75,7 @@ TEST_F(ValueEntryTest, EnterInLengthFillsEveryUnitAndIsSwallowed) {
 // "Числовой" groups with the system locale's character, but never with one
 // that reads as a decimal separator: Qt's C and English locales say ",".
 TEST_F(ValueEntryTest, NumberNotationNeverGroupsWithACommaOrAFullStop) {
-    windows.form5->RadioGroup1->setItemIndex(3);  // "Числовой"
+    windows->form5()->RadioGroup1->setItemIndex(3);  // "Числовой"
     typeAndEnter(C1(1), QStringLiteral("1234,5"));
     const QString text = value(C1(1))->text();
     ASSERT_EQ(text.size(), 9) << text.toStdString();

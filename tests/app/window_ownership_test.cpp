@@ -19,10 +19,10 @@ TEST_F(WindowOwnershipTest, SideAndSettingsWindowsAreTransientForTheMainWindow) 
     const struct {
         QWidget* window;
         const char* name;
-    } owned[] = {{windows.form3.get(), "angular speed"},
-                 {windows.form2.get(), "angular acceleration"},
-                 {windows.form4.get(), "transfer rate"},
-                 {windows.form5.get(), "settings"}};
+    } owned[] = {{windows->form3(), "angular speed"},
+                 {windows->form2(), "angular acceleration"},
+                 {windows->form4(), "transfer rate"},
+                 {windows->form5(), "settings"}};
     for (const auto& o : owned) {
         EXPECT_TRUE(o.window->isWindow());
         for (const char* showing : {"first showing", "second showing"}) {
@@ -35,10 +35,10 @@ TEST_F(WindowOwnershipTest, SideAndSettingsWindowsAreTransientForTheMainWindow) 
         }
     }
     // The settings window keeps its design: modal and without a frame.
-    EXPECT_TRUE(windows.form5->isModal());
-    EXPECT_TRUE(windows.form5->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(windows->form5()->isModal());
+    EXPECT_TRUE(windows->form5()->windowFlags() & Qt::FramelessWindowHint);
     // Closing an owned window leaves the program running.
-    EXPECT_FALSE(windows.form4->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(windows->form4()->testAttribute(Qt::WA_QuitOnClose));
 }
 
 // The error box, met for real: when no window has the focus it still
@@ -65,8 +65,8 @@ TEST_F(WindowOwnershipTest, MaximiseAndFullScreenRequestsLeaveTheDesignedSize) {
     typeAndEnter(C1(1), QStringLiteral("1"));
     const QString converted = value(C1(2))->text();
     ASSERT_FALSE(converted.isEmpty());
-    windows.form4->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form4.get()));
+    windows->form4()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows->form4()));
 
     const struct {
         const char* how;
@@ -78,7 +78,7 @@ TEST_F(WindowOwnershipTest, MaximiseAndFullScreenRequestsLeaveTheDesignedSize) {
         // What the maximise button of Qt's own Wayland title bar calls.
         {"QWindow::setWindowStates", [](QWidget* w) { w->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
     };
-    for (QWidget* window : {static_cast<QWidget*>(form), static_cast<QWidget*>(windows.form4.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(form), static_cast<QWidget*>(windows->form4())}) {
         const QSize designed = window->size();
         for (const auto& r : requests) {
             SCOPED_TRACE(window->objectName().toStdString() + " " + r.how);

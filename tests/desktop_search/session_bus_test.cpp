@@ -70,7 +70,7 @@ TEST_F(SessionBusTest, GnomeActivationSwitchesTheRunningWindowAsTheUnitSearchDoe
     ASSERT_FALSE(ids.value().isEmpty());
     gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), terms("3 аршина в метрах"), 0U);
 
-    ASSERT_TRUE(soon([&] { return form->CategoryNumber == std::uint8_t{1}; })) << "form->CategoryNumber";
+    ASSERT_TRUE(soon([&] { return form->categoryNumber() == std::uint8_t{1}; })) << "form->categoryNumber()";
     EXPECT_TRUE(form->historicPanelOpen());
     EXPECT_EQ(value(H1(7))->text(), QStringLiteral("3"));
     EXPECT_EQ(value(C1(1))->text(), QStringLiteral("2,1336"));
@@ -95,10 +95,10 @@ TEST_F(SessionBusTest, KRunnerRunAndItsCopyAction) {
     ASSERT_TRUE(soon([&] { return klipper.received == QStringList{QStringLiteral("152,4")}; })) << "klipper.received";
     bus.unregisterService(dbus::kKlipperService);
     bus.unregisterObject(dbus::kKlipperPath);
-    EXPECT_EQ(form->CategoryNumber, 13) << "copying opens nothing";
+    EXPECT_EQ(form->categoryNumber(), 13) << "copying opens nothing";
 
     runner.call(QStringLiteral("Run"), matches.front().id, QString());
-    ASSERT_TRUE(soon([&] { return form->CategoryNumber == std::uint8_t{1}; })) << "form->CategoryNumber";
+    ASSERT_TRUE(soon([&] { return form->categoryNumber() == std::uint8_t{1}; })) << "form->categoryNumber()";
     EXPECT_FALSE(form->historicPanelOpen());
     EXPECT_EQ(value(C3(15))->text(), QStringLiteral("5"));
     EXPECT_EQ(value(C2(2))->text(), QStringLiteral("152,4"));
@@ -114,7 +114,7 @@ TEST_F(SessionBusTest, ForeignIdentifiersOpenNothing) {
     ASSERT_TRUE(ids.isValid());
     gnome.call(QStringLiteral("ActivateResult"), ids.value().front(), QStringList(), 0U);
     ASSERT_TRUE(soon([&] { return value(C1(1))->text() == QStringLiteral("7"); })) << "value(C1(1))->text()";
-    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(form->categoryNumber(), 1);
     EXPECT_TRUE(messages.messages.empty()) << errorsText().toStdString();
 }
 
@@ -154,12 +154,12 @@ TEST_F(SessionBusTest, TheWindowRefusesBadShowConversionArguments) {
     }
     const auto longNumber = gdbusCall({method, QStringLiteral("1"), QStringLiteral("C1:1"), QString(65, u'1')});
     EXPECT_TRUE(longNumber.second.contains(QStringLiteral("InvalidArgs"))) << longNumber.second.toStdString();
-    EXPECT_EQ(form->CategoryNumber, 13);
+    EXPECT_EQ(form->categoryNumber(), 13);
     EXPECT_TRUE(value(C1(1))->text().isEmpty());
 
     const auto good = gdbusCall({method, QStringLiteral("1"), QStringLiteral("C1:1"), QStringLiteral("3")});
     EXPECT_EQ(good.first, 0) << good.second.toStdString();
-    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(form->categoryNumber(), 1);
     EXPECT_EQ(value(C2(2))->text(), QStringLiteral("300"));
 }
 
@@ -173,7 +173,7 @@ TEST_F(SessionBusTest, LaunchSearchOpensTheUnitSearchWithThePhrase) {
     ASSERT_NE(box->resultList()->currentItem(), nullptr);
     EXPECT_EQ(box->resultList()->currentItem()->text(), QStringLiteral("Аршин — Длина, старорусская"));
     QTest::keyClick(box->queryField(), Qt::Key_Return);
-    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(form->categoryNumber(), 1);
     EXPECT_EQ(value(H1(7))->text(), QStringLiteral("3"));
     EXPECT_EQ(value(C1(1))->text(), QStringLiteral("2,1336"));
 
@@ -225,8 +225,8 @@ protected:
     void SetUp() override {
         setMessagePort(&messages);
         ApplicationTitle::set(kStartupTitle);
-        windows = createWindows();  // not shown, not activated
-        form = windows.form1.get();
+        windows.emplace();  // not shown, not activated
+        form = windows->form1();
         takeTheWindowsName();
     }
 };

@@ -158,7 +158,7 @@ TEST_F(MonkeyTest, RandomEventsKeepTheWindowConsistent) {
             model.ClearAllValues();
             what = "Clear";
         }
-        ASSERT_EQ(form->CategoryNumber, category) << what;
+        ASSERT_EQ(form->categoryNumber(), category) << what;
         ASSERT_EQ(form->historicPanelOpen(), panelOpen) << what;
         const std::string broken = check(category, panelOpen);
         ASSERT_TRUE(broken.empty()) << "after event " << n << " (" << what << "): " << broken;

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     mernix::ApplicationTitle::set(mernix::kStartupTitle);
-    mernix::MernixWindows windows = mernix::createWindows();
-    TForm1& form = *windows.form1;
+    mernix::MernixWindows windows;
+    TForm1& form = *windows.form1();
     form.show();
     form.activateWindow();
     // The first activation applies the display defaults that Enter prints with.
@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
     form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     ok = save(&form, folder, QStringLiteral("main-historic")) && ok;
     form.findChild<QPushButton*>(QStringLiteral("Button6"))->click();
-    windows.form5->ApplyDisplayDefaults();
-    ok = save(windows.form5.get(), folder, QStringLiteral("settings")) && ok;
-    windows.form5->hide();
-    ok = save(windows.form3.get(), folder, QStringLiteral("angular-speed")) && ok;
-    ok = save(windows.form2.get(), folder, QStringLiteral("angular-acceleration")) && ok;
-    ok = save(windows.form4.get(), folder, QStringLiteral("transfer-rate")) && ok;
+    windows.form5()->ApplyDisplayDefaults();
+    ok = save(windows.form5(), folder, QStringLiteral("settings")) && ok;
+    windows.form5()->hide();
+    ok = save(windows.form3(), folder, QStringLiteral("angular-speed")) && ok;
+    ok = save(windows.form2(), folder, QStringLiteral("angular-acceleration")) && ok;
+    ok = save(windows.form4(), folder, QStringLiteral("transfer-rate")) && ok;
     return ok ? 0 : 1;
 }

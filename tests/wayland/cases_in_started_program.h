@@ -20,7 +20,7 @@ namespace mernix::testing {
 inline int runCasesInStartedProgram(int& argc, char** argv) {
     int status = -1;
     const int exitStatus = runMernix(argc, argv, [&status](MernixWindows& program) {
-        program.form1->hide();
+        program.form1()->hide();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         status = RUN_ALL_TESTS();
         QCoreApplication::exit(status);

@@ -221,8 +221,8 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("MERNIX_NESTED_X_DISPLAY"));
         ApplicationTitle::set(kStartupTitle);
-        windows = createWindows();
-        form = windows.form1.get();
+        windows.emplace();
+        form = windows->form1();
         form->centreOnDesktop();
         form->show();
         form->activateWindow();
@@ -234,7 +234,7 @@ protected:
         return QTest::qWaitForWindowExposed(window) &&
                QTest::qWaitFor([window] { return window->isActiveWindow(); }, 10000);
     }
-    void TearDown() override { windows = {}; }
+    void TearDown() override { windows.reset(); }
 
     QLineEdit* value(Slot s) const {
         return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(valueFieldNumber(s)));
@@ -282,7 +282,7 @@ protected:
         for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->text(), texts[i]);
     }
 
-    MernixWindows windows;
+    std::optional<MernixWindows> windows;
     TForm1* form = nullptr;
 };
 
@@ -295,7 +295,7 @@ TEST_F(CompositorKeysTest, MaximiseKeyOnTheMainWindowChangesNothing) {
 TEST_F(CompositorKeysTest, MaximiseKeyOnASideWindowChangesNothing) {
     form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();
     form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
-    SideForm* angular = windows.form3.get();
+    SideForm* angular = windows->form3();
     ASSERT_TRUE(waitUntilActive(angular));
     enter(angular->valueField(1), QStringLiteral("1"));
     ASSERT_FALSE(angular->valueField(2)->text().isEmpty());
@@ -324,7 +324,7 @@ TEST_P(MaximiseKeyAfterTheUsersSteps, ChangesNothing) {
     std::map<const QWidget*, QPointF> origins;
     if (steps.opensSideWindow) {
         form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();  // "Угловая скорость"
-        SideForm* angular = windows.form3.get();
+        SideForm* angular = windows->form3();
         ASSERT_TRUE(waitUntilActive(angular));
         if (steps.closesItWithEscape) {
             pressOnCompositor(QStringLiteral("Escape"));
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, MaximiseKeyAfterTheUsersSteps,
 TEST_F(CompositorKeysTest, KeysGoToTheWindowTheUserClicked) {
     form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();
     form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
-    SideForm* angular = windows.form3.get();
+    SideForm* angular = windows->form3();
     ASSERT_TRUE(waitUntilActive(angular));
     enter(angular->valueField(1), QStringLiteral("1"));
     std::map<const QWidget*, QPointF> origins;
@@ -406,7 +406,7 @@ TEST_F(CompositorKeysTest, TheOpeningButtonBringsBackACoveredSideWindow) {
     form->findChild<QRadioButton*>(QStringLiteral("RadioButton11"))->click();
     QPushButton* opener = form->findChild<QPushButton*>(QStringLiteral("Button4"));
     opener->click();
-    SideForm* angular = windows.form3.get();
+    SideForm* angular = windows->form3();
     ASSERT_TRUE(waitUntilActive(angular));
     enter(angular->valueField(1), QStringLiteral("1"));
     ASSERT_FALSE(angular->valueField(2)->text().isEmpty());

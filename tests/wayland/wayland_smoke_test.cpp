@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "app/application_title.h"
 #include "app/startup.h"
@@ -35,14 +36,14 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
         ApplicationTitle::set(kStartupTitle);
-        windows = createWindows();
-        form = windows.form1.get();
+        windows.emplace();
+        form = windows->form1();
         form->centreOnDesktop();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
-    void TearDown() override { windows = {}; }
+    void TearDown() override { windows.reset(); }
 
     template <typename T>
     T* child(const QString& name) const {
@@ -91,7 +92,7 @@ protected:
         EXPECT_TRUE(seen) << "no modal window opened";
     }
 
-    MernixWindows windows;
+    std::optional<MernixWindows> windows;
     TForm1* form = nullptr;
 };
 
@@ -106,7 +107,7 @@ TEST_F(WaylandSmokeTest, SwitchEnterAndEveryOwnedWindow) {
     // The settings window: modal, frameless, owned by the main window.
     withModal([&] { form->N10Click(); },
               [&](QWidget* modal) {
-                  EXPECT_EQ(modal, windows.form5.get());
+                  EXPECT_EQ(modal, windows->form5());
                   EXPECT_TRUE(modal->isModal());
                   EXPECT_TRUE(modal->windowFlags() & Qt::FramelessWindowHint);
                   expectOwnedWindow(modal, Parent::MainWindow);
@@ -123,15 +124,15 @@ TEST_F(WaylandSmokeTest, SwitchEnterAndEveryOwnedWindow) {
     // angular acceleration from another.
     select(11);
     button(4)->click();
-    expectOwnedWindow(windows.form3.get(), Parent::None);
-    windows.form3->close();
+    expectOwnedWindow(windows->form3(), Parent::None);
+    windows->form3()->close();
     button(5)->click();
-    expectOwnedWindow(windows.form4.get(), Parent::None);
-    windows.form4->close();
+    expectOwnedWindow(windows->form4(), Parent::None);
+    windows->form4()->close();
     select(17);
     button(4)->click();
-    expectOwnedWindow(windows.form2.get(), Parent::None);
-    windows.form2->close();
+    expectOwnedWindow(windows->form2(), Parent::None);
+    windows->form2()->close();
 
     // The historic panel opens and closes.
     select(1);
@@ -148,9 +149,9 @@ TEST_F(WaylandSmokeTest, MaximiseRequestsChangeNothing) {
     enter(C1(1), QStringLiteral("1"));
     const QString second = value(C1(2))->text();
     const QSize size = form->size();
-    windows.form4->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form4.get()));
-    const QSize rateSize = windows.form4->size();
+    windows->form4()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows->form4()));
+    const QSize rateSize = windows->form4()->size();
 
     const struct {
         const char* how;
@@ -160,7 +161,7 @@ TEST_F(WaylandSmokeTest, MaximiseRequestsChangeNothing) {
     } requests[] = {
         {"main window, title-bar button", form, size,
          [](QWidget* w) { w->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
-        {"rate window, title-bar button", windows.form4.get(), rateSize,
+        {"rate window, title-bar button", windows->form4(), rateSize,
          [](QWidget* w) { w->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
         {"main window, showMaximized", form, size, [](QWidget* w) { w->showMaximized(); }},
     };

@@ -147,25 +147,25 @@ TEST(OwnedWindowsX11Test, EveryOwnedWindowNamesTheMainWindowBeforeItIsMapped) {
     StandInWindowManager manager;
     ASSERT_TRUE(manager.managing()) << "another window manager runs on this display";
 
-    MernixWindows windows = createWindows();
-    TForm1* form = windows.form1.get();
+    MernixWindows windows;
+    TForm1* form = windows.form1();
     form->show();
     const auto mapRequests = [&](QWidget* window) {
         return manager.transientForAtMapRequests(static_cast<xcb_window_t>(window->winId())).size();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] {
         manager.serve();
-        return mapRequests(form) == 1 && windows.owned->madeCount() == OwnedWindows::Count;
+        return mapRequests(form) == 1 && windows.madeCount() == kOwnedWindowCount;
     }));
     const auto mainWindow = static_cast<xcb_window_t>(form->winId());
 
     const struct {
         QWidget* window;
         const char* name;
-    } owned[] = {{windows.form3.get(), "angular speed"},
-                 {windows.form4.get(), "transfer rate"},
-                 {windows.form2.get(), "angular acceleration"},
-                 {windows.form5.get(), "settings"}};
+    } owned[] = {{windows.form3(), "angular speed"},
+                 {windows.form4(), "transfer rate"},
+                 {windows.form2(), "angular acceleration"},
+                 {windows.form5(), "settings"}};
     for (const auto& o : owned) {
         for (std::size_t showing = 1; showing <= 2; ++showing) {
             SCOPED_TRACE(std::string(o.name) + ", showing " + std::to_string(showing));
@@ -192,8 +192,8 @@ TEST(MainWindowX11Test, CarriesTheProgramIconWhenItAsksToBeMapped) {
     StandInWindowManager manager;
     ASSERT_TRUE(manager.managing()) << "another window manager runs on this display";
 
-    MernixWindows windows = createWindows();
-    TForm1* form = windows.form1.get();
+    MernixWindows windows;
+    TForm1* form = windows.form1();
     showMainWindow(*form, iconFromPixelResources({":/icons/64/mernix.pixels", ":/icons/256/mernix.pixels"}));
     const auto id = static_cast<xcb_window_t>(form->winId());
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -205,7 +205,8 @@ TEST(MainWindowX11Test, CarriesTheProgramIconWhenItAsksToBeMapped) {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const int size = i == 0 ? 64 : 256;
         SCOPED_TRACE(size);
-        const QImage file = iconPixels(QResource(QStringLiteral(":/icons/%1/mernix.pixels").arg(size)).uncompressedData());
+        const QImage file =
+            iconPixels(QResource(QStringLiteral(":/icons/%1/mernix.pixels").arg(size)).uncompressedData());
         ASSERT_EQ(icons[i].size(), QSize(size, size));
         EXPECT_TRUE(icons[i] == file);
     }
