@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWindow>
+#include <utility>
 
 #include "app/window_system.h"
 #include "ui/after_first_frame.h"

@@ -21,7 +21,7 @@ namespace mernix::testing {
 namespace {
 
 // Every window the main window owns: the side converters and the settings.
-constexpr int kOwnedWindowCount = (kSideWindowCount - 1) + 1;
+constexpr int kWindowsTheMainWindowOwns = (kSideWindowCount - 1) + 1;
 
 int categoryWhoseButton4Opens(SideWindow which) {
     for (int n = 1; n <= kCategoryCount; ++n)
@@ -92,7 +92,8 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return static_cast<int>(ownedWindows().size()) == kOwnedWindowCount; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return static_cast<int>(ownedWindows().size()) == kWindowsTheMainWindowOwns; }));
     }
 
     RecordingMessagePort messages;
@@ -127,7 +128,7 @@ TEST_F(ProgramTeardownTest, AfterSomeOwnedWindowsAreMade) {
 TEST_F(ProgramTeardownTest, AfterAllOwnedWindowsAreMade) {
     showActiveAndComplete();
     endProgram();
-    EXPECT_EQ(madeAtTheEnd, kOwnedWindowCount);
+    EXPECT_EQ(madeAtTheEnd, kWindowsTheMainWindowOwns);
 }
 
 TEST_F(ProgramTeardownTest, WithASideWindowOpen) {
@@ -137,7 +138,7 @@ TEST_F(ProgramTeardownTest, WithASideWindowOpen) {
     QWidget* side = program->form3();
     ASSERT_TRUE(QTest::qWaitForWindowActive(side));
     endProgram();
-    EXPECT_EQ(madeAtTheEnd, kOwnedWindowCount);
+    EXPECT_EQ(madeAtTheEnd, kWindowsTheMainWindowOwns);
 }
 
 // The harshest end: the windows go while the settings window's own event
@@ -153,7 +154,7 @@ TEST_F(ProgramTeardownTest, WithTheSettingsWindowOpenModal) {
     form->findChild<QAction*>("N10")->trigger();
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(ended);
-    EXPECT_EQ(madeAtTheEnd, kOwnedWindowCount);
+    EXPECT_EQ(madeAtTheEnd, kWindowsTheMainWindowOwns);
 }
 
 }  // namespace
