@@ -2,10 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+
+#include <QGuiApplication>
+#include <QWindow>
 #include <optional>
 #include <string>
 
@@ -92,18 +99,63 @@ void SingleInstance::withWindow(std::function<void(TForm1&)> action) {
         waiting_.push_back(std::move(action));
 }
 
-void SingleInstance::raise(TForm1& window) {
+namespace {
+
+// On X11 the window manager judges an activation by its time: Qt asks with
+// the time of the last event this program saw, older than the user's click
+// in the shell, so a manager that prevents focus stealing may keep the
+// window behind. Asked again with the time of the user's action, as the
+// window's user time and in the request itself.
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+void activateAtUsersTime(QWindow* window, uint timestamp) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (timestamp == 0 || window == nullptr || x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t userTime = atom(connection, "_NET_WM_USER_TIME");
+    const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
+    if (userTime == XCB_ATOM_NONE || activeWindow == XCB_ATOM_NONE) return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, userTime, XCB_ATOM_CARDINAL, 32, 1, &timestamp);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = activeWindow;
+    request.data.data32[0] = 1;  // asked by an application
+    request.data.data32[1] = timestamp;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+void SingleInstance::raise(TForm1& window, uint timestamp) {
     if (window.isMinimized()) window.showNormal();
     window.show();
     window.raise();
     window.activateWindow();
+    activateAtUsersTime(window.windowHandle(), timestamp);
 }
 
 void SingleInstance::Activate() {
-    withWindow([this](TForm1& window) { raise(window); });
+    withWindow([](TForm1& window) { raise(window); });
 }
 
 void SingleInstance::ShowConversion(int category, const QString& slotText, const QString& number) {
+    ShowConversion(category, slotText, number, 0);
+}
+
+void SingleInstance::ShowConversion(int category, const QString& slotText, const QString& number, uint timestamp) {
     const std::optional<Slot> slot = category >= 1 && category <= kCategoryCount && slotText.size() <= 8
                                          ? slotFromString(slotText.toStdString())
                                          : std::nullopt;
@@ -112,8 +164,8 @@ void SingleInstance::ShowConversion(int category, const QString& slotText, const
         if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such unit or number"));
         return;
     }
-    withWindow([this, hit = UnitHit{category, unit}, number](TForm1& window) {
-        raise(window);
+    withWindow([hit = UnitHit{category, unit}, number, timestamp](TForm1& window) {
+        raise(window, timestamp);
         // The digits of a conversion typed by hand, even before the window
         // system has activated the window.
         window.completeFirstActivation();
@@ -122,7 +174,9 @@ void SingleInstance::ShowConversion(int category, const QString& slotText, const
     });
 }
 
-void SingleInstance::ShowSearch(const QString& text) {
+void SingleInstance::ShowSearch(const QString& text) { ShowSearch(text, 0); }
+
+void SingleInstance::ShowSearch(const QString& text, uint timestamp) {
     if (text.size() > kLongestText) {
         if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("the text is too long"));
         return;
@@ -132,8 +186,8 @@ void SingleInstance::ShowSearch(const QString& text) {
         choosePhraseUnits(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     std::optional<UnitHit> best;
     if (choice.verdict == PhraseVerdict::Conversion) best = choice.from;
-    withWindow([this, text, best](TForm1& window) {
-        raise(window);
+    withWindow([text, best, timestamp](TForm1& window) {
+        raise(window, timestamp);
         window.completeFirstActivation();
         window.searchBox()->openWith(text, best);
     });

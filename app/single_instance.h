@@ -46,14 +46,18 @@ public slots:
     // category 1..30, slot such as "H1:7", number as typed; anything else is
     // refused with a D-Bus error and changes nothing.
     void ShowConversion(int category, const QString& slot, const QString& number);
+    // The same, raising the window with the X11 time of the user's action
+    // (GNOME's result activation hands it over; 0 when unknown).
+    void ShowConversion(int category, const QString& slot, const QString& number, uint timestamp);
     // The unit search (Ctrl+F) opened with the text, its best answer chosen;
     // a text longer than a phrase is refused with a D-Bus error.
     void ShowSearch(const QString& text);
+    void ShowSearch(const QString& text, uint timestamp);
 
 private:
     // Runs now with a window, or when it is attached.
     void withWindow(std::function<void(TForm1&)> action);
-    void raise(TForm1& window);
+    static void raise(TForm1& window, uint timestamp = 0);
 
     // Cleared when the window goes, before this does.
     QPointer<TForm1> window_;

@@ -103,7 +103,7 @@ bool SearchAnswers::meta(const QString& id, Definitions set, Meta& out) {
     return true;
 }
 
-void SearchAnswers::open(const QString& id) {
+void SearchAnswers::open(const QString& id, uint timestamp) {
     touch();
     const QByteArray utf8 = id.toUtf8();
     const std::optional<SearchResult> result =
@@ -115,16 +115,17 @@ void SearchAnswers::open(const QString& id) {
     // runs, and hands it the call once it has taken its name.
     QDBusMessage call = QDBusMessage::createMethodCall(dbus::kWindowService, dbus::kWindowPath, dbus::kWindowInterface,
                                                        QStringLiteral("ShowConversion"));
-    call << result->from.category << fromUtf8(slotToString(result->from.unit->slot)) << fromUtf8(result->number);
+    call << result->from.category << fromUtf8(slotToString(result->from.unit->slot)) << fromUtf8(result->number)
+         << timestamp;
     QDBusConnection::sessionBus().asyncCall(call);
 }
 
-void SearchAnswers::openSearch(const QString& text) {
+void SearchAnswers::openSearch(const QString& text, uint timestamp) {
     touch();
     if (text.size() > kLongestQuery) return;
     QDBusMessage call = QDBusMessage::createMethodCall(dbus::kWindowService, dbus::kWindowPath, dbus::kWindowInterface,
                                                        QStringLiteral("ShowSearch"));
-    call << text;
+    call << text << timestamp;
     QDBusConnection::sessionBus().asyncCall(call);
 }
 
@@ -162,11 +163,16 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
     return metas;
 }
 
-void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
-    answers_.open(identifier);
+// GNOME hands over the X11 time of the click or key that chose the row; the
+// window raises itself with it, so that a window manager that prevents
+// focus stealing lets it come to the front.
+void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint timestamp) {
+    answers_.open(identifier, timestamp);
 }
 
-void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) { answers_.openSearch(terms.join(u' ')); }
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint timestamp) {
+    answers_.openSearch(terms.join(u' '), timestamp);
+}
 
 RemoteActions KRunnerRunner::Actions() {
     answers_.touch();

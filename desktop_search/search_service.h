@@ -61,10 +61,11 @@ public:
     };
     bool meta(const QString& id, Definitions set, Meta& out);
     // Opens the window (started by the bus when none runs) at the result.
-    void open(const QString& id);
+    // `timestamp`: the X11 time of the user's action that opened it, 0 if unknown.
+    void open(const QString& id, uint timestamp = 0);
     // Opens the window (started by the bus when none runs) with the text in
     // its unit search.
-    void openSearch(const QString& text);
+    void openSearch(const QString& text, uint timestamp = 0);
     // Puts the result's value on Plasma's clipboard.
     void copyValue(const QString& id);
     // Every call restarts the idle time.
