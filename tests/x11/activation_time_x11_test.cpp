@@ -77,8 +77,8 @@ private:
 TEST(ActivationTimeX11Test, AResultRaisesTheWindowWithTheUsersTime) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     RootWatcher watcher;
-    MernixWindows windows = createWindows();
-    TForm1* form = windows.form1.get();
+    MernixWindows windows;
+    TForm1* form = windows.form1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     const auto id = static_cast<xcb_window_t>(form->winId());
@@ -95,7 +95,7 @@ TEST(ActivationTimeX11Test, AResultRaisesTheWindowWithTheUsersTime) {
     ASSERT_TRUE(QTest::qWaitFor(askedAtUsersTime, 10000))
         << "activation requests seen: " << watcher.activationTimes(id).size();
     EXPECT_EQ(watcher.userTime(id), kUsersTime);
-    EXPECT_EQ(form->CategoryNumber, 1);
+    EXPECT_EQ(form->categoryNumber(), 1);
 }
 
 }  // namespace
