@@ -5,9 +5,9 @@
 #include <QMenu>
 
 #include "app/Unit1.h"
-#include "app/definitions_setting.h"
 #include "engine/errors.h"
 #include "engine/number_parser.h"
+#include "settings/definitions_setting.h"
 #include "side/side_form.h"
 #include "ui/utf8_text.h"
 

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/definitions_setting.h"
 #include "desktop_search/dbus_names.h"
 #include "desktop_search/phrase_answer.h"
 #include "desktop_search/search_result_id.h"
+#include "settings/definitions_setting.h"
 
 namespace mernix {
 

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "app/Unit1.h"
-#include "app/definitions_setting.h"
 #include "main_window_fixture.h"
+#include "settings/definitions_setting.h"
 #include "side/Unit3.h"
 
 namespace mernix::testing {

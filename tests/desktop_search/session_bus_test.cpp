@@ -13,11 +13,11 @@
 #include <QProcess>
 #include <functional>
 
-#include "app/definitions_setting.h"
 #include "app/single_instance.h"
 #include "app/unit_search_box.h"
 #include "desktop_search/dbus_names.h"
 #include "desktop_search/search_service.h"
+#include "settings/definitions_setting.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace mernix::testing {

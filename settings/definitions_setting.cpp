@@ -1,4 +1,4 @@
-#include "app/definitions_setting.h"
+#include "settings/definitions_setting.h"
 
 #include <QSettings>
 #include <QStandardPaths>
